@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QTime>
 
+#include "runtime/value/date_serial.h"
+
 namespace forms {
 
 namespace {
@@ -13,15 +15,13 @@ Clock& current() {
 
 QDateTime now() { return current() ? current()() : QDateTime::currentDateTime(); }
 
-// Date values count days from here.
-QDate dayZero() { return QDate(1899, 12, 30); }
 }  // namespace
 
 void setClock(Clock clock) { current() = std::move(clock); }
 
 QString timeText() { return now().time().toString(u"hh:mm:ss"); }
 
-Variant Date() { return Variant::fromDate(static_cast<double>(dayZero().daysTo(now().date()))); }
+Variant Date() { return Variant::fromDate(static_cast<double>(detail::dayZero().daysTo(now().date()))); }
 
 Variant Time() { return Variant::fromDate(now().time().msecsSinceStartOfDay() / 1000 / 86400.0); }
 

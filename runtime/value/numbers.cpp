@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "runtime/value/date_serial.h"
 #include "runtime/value/settings.h"
 
 namespace forms {
@@ -260,7 +261,7 @@ QString dateText(double serial) {
   const QLocale c = QLocale::c();
   QString text;
   if (showDate)
-    text = c.toString(QDate(1899, 12, 30).addDays(static_cast<qint64>(days)), settings().shortDateFormat);
+    text = c.toString(detail::dayZero().addDays(static_cast<qint64>(days)), settings().shortDateFormat);
   if (showDate && showTime) text += u' ';
   if (showTime) text += c.toString(QTime(0, 0).addSecs(static_cast<int>(seconds)), settings().timeFormat);
   return text;
@@ -270,7 +271,6 @@ QString booleanText(const Variant& value) {
   return value.number() != 0 ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-constexpr double kSingleLimit = 340282356779733661637539395458142568448.0;  // 2^128 - 2^103: rounds to infinity
 
 }  // namespace
 
@@ -360,7 +360,7 @@ Long toLong(const Variant& value) {
 
 Single toSingle(const Variant& value) {
   const double d = toDouble(value);
-  if (!(std::fabs(d) < kSingleLimit)) fail(ErrorCode::Overflow);
+  if (!(std::fabs(d) < detail::kSingleOverflow)) fail(ErrorCode::Overflow);
   return static_cast<float>(d);
 }
 

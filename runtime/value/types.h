@@ -18,7 +18,9 @@ using Boolean = bool;  // as a number, True is -1
 namespace detail {
 template <class T>
 concept WholeNumber = std::integral<T> && !std::same_as<T, bool>;
-}
+// 2^128 - 2^103: a Double of this magnitude or more rounds to infinity as a Single.
+inline constexpr double kSingleOverflow = 340282356779733661637539395458142568448.0;
+}  // namespace detail
 
 // 16-bit signed. Built from a whole number only: `Integer(2.5)` does not compile, because a float
 // becomes an Integer by rounding (toInteger), never by truncation.

@@ -38,7 +38,6 @@ Rank common(Rank a, Rank b) {
   return std::max(a, b);
 }
 
-constexpr double kSingleLimit = 340282356779733661637539395458142568448.0;  // 2^128 - 2^103
 
 // A whole result leaving its type widens: Integer to Long to Double.
 Variant whole(std::int64_t r, Rank rank) {
@@ -49,7 +48,7 @@ Variant whole(std::int64_t r, Rank rank) {
 
 Variant floating(double r, Rank rank) {
   if (!std::isfinite(r)) throw RuntimeError(ErrorCode::Overflow);
-  if (rank == Rank::Single && std::fabs(r) < kSingleLimit) return Single(static_cast<float>(r));
+  if (rank == Rank::Single && std::fabs(r) < detail::kSingleOverflow) return Single(static_cast<float>(r));
   return Double(r);
 }
 
