@@ -57,6 +57,8 @@ class VisibleControl : public Control {
   void setVisible(bool visible);
 
  protected:
+  // For controls whose widget draws from the control itself and so is made after it.
+  void adopt(QWidget* widget);
   QWidget* widget_;
 
  private:
@@ -303,10 +305,13 @@ class Image : public PlacedControl {
 class PictureBox : public PlacedControl {
  public:
   PictureBox(QString name, QWidget* parent);
-  const Picture& picture() const;
+  const Picture& picture() const { return picture_; }
   void setPicture(const Picture& picture);
   void setBackColor(std::uint32_t colour);
   bool takesFocus() const override { return true; }
+
+ private:
+  Picture picture_;
 };
 
 class Menu : public Control {
