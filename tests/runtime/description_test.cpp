@@ -116,6 +116,19 @@ TEST(Description, ReportsFileLineAndWhatWasExpected) {
   }
 }
 
+TEST(Description, TheDocumentedExampleReads) {
+  QFile doc(QStringLiteral(TEXTBOOK_SOURCE_DIR "/docs/page-format.md"));
+  ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(doc.readAll());
+  const qsizetype section = text.indexOf(u"## A complete example");
+  ASSERT_GE(section, 0);
+  const qsizetype begin = text.indexOf(u"```\n", section) + 4;
+  const qsizetype end = text.indexOf(u"```", begin);
+  const auto d = parseDescription(QStringView(text).mid(begin, end - begin), QStringLiteral("Form10.page"));
+  EXPECT_EQ(d.page.name, QStringLiteral("Form10"));
+  EXPECT_EQ(d.controls.size(), 9u);
+}
+
 // Cut, duplicated, swapped and random characters of a real description: each is read or
 // reported, and nothing else ever happens.
 TEST(Description, NeverCrashesOnMangledInput) {
