@@ -112,6 +112,27 @@ Reading read(QByteArrayView rtf) {
   return r;
 }
 
+// Code page bytes back to text, for messages a person can read.
+std::string readable(const QByteArray& bytes) {
+  static const std::vector<QChar> letters = [] {
+    std::vector<QChar> table(256, QChar(u'?'));
+    for (char16_t u = 1; u < 0xFFFF; ++u) {
+      const int b = docbuild::cp1251Byte(QChar(u));
+      if (b > 0) table[std::size_t(b)] = QChar(u);
+    }
+    return table;
+  }();
+  QString text;
+  for (char c : bytes) text += letters[static_cast<unsigned char>(c)];
+  return text.toStdString();
+}
+
+std::string lines(const std::vector<QByteArray>& paragraphs) {
+  std::string out;
+  for (const QByteArray& p : paragraphs) out += "  \"" + readable(p) + "\"\n";
+  return out;
+}
+
 std::vector<QByteArray> boldParagraphs(const Reading& r, std::vector<int>* sizes = nullptr) {
   std::vector<QByteArray> out;
   for (const Seen& p : r.paragraphs) {
@@ -362,7 +383,8 @@ TEST_P(CommittedDocument, HasItsHeadingsArrowsRowsAndPictures) {
     wantedSizes.push_back(size);
   }
   std::vector<int> sizes;
-  EXPECT_EQ(boldParagraphs(read(rtf), &sizes), wanted);
+  const std::vector<QByteArray> headings = boldParagraphs(read(rtf), &sizes);
+  EXPECT_TRUE(headings == wanted) << "bold paragraphs:\n" << lines(headings) << "wanted:\n" << lines(wanted);
   EXPECT_EQ(sizes, wantedSizes);
   EXPECT_EQ(rtf.count("\\u8594?"), e.arrows);
   EXPECT_EQ(rtf.count("\\row"), e.rows);
