@@ -1,11 +1,9 @@
+// The program's entry: hand the page table to the forms runtime, which shows the title page.
 #include <QApplication>
-#include <QWidget>
+
+#include "shell/registry.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QWidget window;
-  window.setWindowTitle(QStringLiteral("Form1"));
-  window.resize(1259, 536);
-  window.show();
-  return app.exec();
+  return forms::run(textbook::pages());
 }

@@ -1,0 +1,17 @@
+// Form11: its problem's handlers come with the page's own work; for now the way back.
+#include "runtime/page/page.h"
+#include "shell/navigation.h"
+#include "shell/page_registration.h"
+
+namespace {
+
+class Form11 : public forms::Page {
+ public:
+  Form11() : Page(QStringLiteral("Form11")) {
+    on(u"Command1", forms::Event::Click, [this] { textbook::goToPage(*this, u"Form5"); });
+  }
+};
+
+}  // namespace
+
+TEXTBOOK_PAGE(Form11)

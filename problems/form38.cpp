@@ -1,0 +1,17 @@
+// Form38: its problem's handlers come with the page's own work; for now the way back.
+#include "runtime/page/page.h"
+#include "shell/navigation.h"
+#include "shell/page_registration.h"
+
+namespace {
+
+class Form38 : public forms::Page {
+ public:
+  Form38() : Page(QStringLiteral("Form38")) {
+    on(u"Command2", forms::Event::Click, [this] { textbook::goToPage(*this, u"Form5"); });
+  }
+};
+
+}  // namespace
+
+TEXTBOOK_PAGE(Form38)

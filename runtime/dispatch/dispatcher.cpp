@@ -1,0 +1,79 @@
+#include "runtime/dispatch/dispatcher.h"
+
+#include <QPointer>
+#include <deque>
+
+#include "runtime/dialogs/dialogs.h"
+#include "runtime/error.h"
+#include "runtime/page/controls.h"
+
+namespace forms::dispatch {
+
+namespace {
+
+int depth = 0;                        // handlers running, nested Load handlers included
+std::deque<QPointer<Timer>> pending;  // ticks that fell due while a handler ran
+
+bool runGuarded(const Handler& handler) {
+  ++depth;
+  struct Leave {
+    ~Leave() { --depth; }
+  } leave;
+  try {
+    handler();
+    return true;
+  } catch (const RuntimeError& e) {
+    dialogs().error(e.number(), e.text());
+    return false;
+  }
+}
+
+void runTick(Timer& timer) {
+  if (!timer.handler()) return;
+  if (!runGuarded(timer.handler())) timer.setEnabled(false);
+}
+
+// Ticks kept while the outermost handler ran, each delivered once, in the order they fell due.
+void deliverPending() {
+  while (depth == 0 && !pending.empty()) {
+    QPointer<Timer> timer = pending.front();
+    pending.pop_front();
+    if (!timer) continue;
+    timer->pendingTick = false;
+    if (timer->running()) runTick(*timer);
+  }
+}
+
+bool runOutermost(const Handler& handler) {
+  const bool ok = runGuarded(handler);
+  if (depth == 0) deliverPending();
+  return ok;
+}
+
+}  // namespace
+
+bool busy() { return depth > 0; }
+
+bool click(const Handler& handler) {
+  if (busy() || !handler) return false;
+  return runOutermost(handler);
+}
+
+bool load(const Handler& handler) {
+  if (!handler) return true;
+  return runOutermost(handler);
+}
+
+void tick(Timer& timer) {
+  if (busy()) {
+    if (!timer.pendingTick) {
+      timer.pendingTick = true;
+      pending.emplace_back(&timer);
+    }
+    return;
+  }
+  runTick(timer);
+  deliverPending();
+}
+
+}  // namespace forms::dispatch

@@ -1,0 +1,534 @@
+#include "runtime/page/page.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRadioButton>
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "runtime/dispatch/dispatcher.h"
+#include "runtime/page/units.h"
+#include "runtime/page/widgets.h"
+#include "runtime/richtext/rtf_reader.h"
+
+namespace forms {
+
+PageSource PageSource::file(const QString& path) {
+  PageSource s;
+  s.path = path;
+  s.fileName = QFileInfo(path).fileName();
+  return s;
+}
+
+PageSource PageSource::fromText(const QString& text, const QString& fileName) {
+  PageSource s;
+  s.text = text;
+  s.fileName = fileName;
+  return s;
+}
+
+Page::Page(QString name)
+    : Page(name, PageSource::file(QStringLiteral(":/content/pages/%1.page").arg(name))) {}
+
+Page::Page(QString name, PageSource source) : name_(std::move(name)), source_(std::move(source)) {}
+
+Page::~Page() {
+  // The widgets go first, while the handlers their signals reach still exist.
+  window_.reset();
+}
+
+void Page::on(QStringView control, Event event, std::function<void()> handler) {
+  auto key = std::make_pair(control.toString(), event);
+  if (handlers_.count(key)) {
+    throw std::logic_error(QStringLiteral("%1: %2_%3 has a handler already")
+                               .arg(name_, key.first, eventName(event))
+                               .toStdString());
+  }
+  handlers_[key] = std::move(handler);
+}
+
+const std::function<void()>* Page::handlerFor(const QString& control, Event event) const {
+  auto it = handlers_.find(std::make_pair(control, event));
+  return it == handlers_.end() ? nullptr : &it->second;
+}
+
+const Description& Page::description() const {
+  if (!description_) {
+    QString text = source_.text;
+    if (text.isEmpty()) {
+      QFile file(source_.path);
+      if (!file.open(QIODevice::ReadOnly))
+        throw DescriptionError(QStringLiteral("%1: cannot be read").arg(source_.path).toStdString());
+      text = QString::fromUtf8(file.readAll());
+    }
+    Description d = parseDescription(text, source_.fileName);
+    if (d.page.name != name_) {
+      throw DescriptionError(QStringLiteral("%1:%2: expected \"Page %3\"")
+                                 .arg(source_.fileName)
+                                 .arg(d.page.line)
+                                 .arg(name_)
+                                 .toStdString());
+    }
+    description_ = std::move(d);
+  }
+  return *description_;
+}
+
+QStringList Page::bindingErrors() const {
+  const Description* d = nullptr;
+  try {
+    d = &description();
+  } catch (const DescriptionError& e) {
+    return {QString::fromStdString(e.what())};
+  }
+  std::set<std::pair<QString, Event>> stored;
+  QStringList errors;
+  auto collect = [&](const QString& control, const Block& block) {
+    for (const QString& name : block.events) {
+      const auto event = eventFromName(name);
+      if (!event) continue;
+      stored.insert({control, *event});
+      if (!handlerFor(control, *event)) {
+        errors << QStringLiteral("%1:%2: %3_%4 is bound but has no handler")
+                      .arg(d->fileName)
+                      .arg(block.eventsLine)
+                      .arg(control, name);
+      }
+    }
+  };
+  collect(QStringLiteral("Form"), d->page);
+  for (const Block& block : d->controls) collect(block.name, block);
+  for (const auto& [key, handler] : handlers_) {
+    if (!stored.count(key)) {
+      errors << QStringLiteral("%1: the handler %2_%3 is bound to nothing").arg(d->fileName, key.first, eventName(key.second));
+    }
+  }
+  return errors;
+}
+
+void Page::load() {
+  if (loaded_ || loading_) return;
+  loading_ = true;
+  try {
+    build(description());
+  } catch (...) {
+    loading_ = false;
+    window_.reset();
+    controls_.clear();
+    surface_ = nullptr;
+    throw;
+  }
+  loading_ = false;
+  loaded_ = true;
+  for (auto& c : controls_) {
+    if (c->kind() == ControlKind::Timer) static_cast<Timer*>(c.get())->start();
+  }
+  if (const auto* h = handlerFor(QStringLiteral("Form"), Event::Load)) dispatch::load(*h);
+}
+
+void Page::build(const Description& d) {
+  const Block& p = d.page;
+  window_ = std::make_unique<PageWindow>(*this);
+  surface_ = window_->surface();
+
+  Qt::WindowFlags flags = Qt::Window;
+  if (p.whole(QStringLiteral("BorderStyle"), 2) == 0) {
+    flags |= Qt::FramelessWindowHint;
+  } else if (!p.truth(QStringLiteral("MaxButton"), true) || !p.truth(QStringLiteral("MinButton"), true)) {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (p.truth(QStringLiteral("MinButton"), true)) flags |= Qt::WindowMinimizeButtonHint;
+    if (p.truth(QStringLiteral("MaxButton"), true)) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  if (!p.truth(QStringLiteral("ShowInTaskbar"), true)) flags |= Qt::Tool;
+  window_->setWindowFlags(flags);
+  window_->setWindowTitle(p.text(QStringLiteral("Caption"), name_));
+  window_->setFont(p.font() ? toQFont(*p.font()) : defaultFont());
+
+  surface_->setBackColor(p.colour(QStringLiteral("BackColor"), kButtonFace));
+  surface_->foreColor = p.colour(QStringLiteral("ForeColor"), kButtonText);
+  surface_->setAutoRedraw(p.truth(QStringLiteral("AutoRedraw"), false));
+  if (p.has(QStringLiteral("Picture"))) {
+    QImage picture = readContentImage(source_.resourceRoot + p.text(QStringLiteral("Picture")));
+    if (picture.isNull()) {
+      throw DescriptionError(QStringLiteral("%1:%2: expected a readable picture")
+                                 .arg(d.fileName)
+                                 .arg(p.lineOf(QStringLiteral("Picture")))
+                                 .toStdString());
+    }
+    surface_->setPicture(std::move(picture));
+  }
+
+  for (const Block& block : d.controls) buildControl(block, source_.resourceRoot);
+  arrangeStacking();
+  arrangeFocus();
+  window_->setClientSize(toPixels(p.whole(QStringLiteral("ClientWidth"), 4680)),
+                         toPixels(p.whole(QStringLiteral("ClientHeight"), 3195)));
+}
+
+namespace {
+
+[[noreturn]] void unreadable(const Description& d, const Block& block, const QString& property) {
+  throw DescriptionError(QStringLiteral("%1:%2: expected a readable %3")
+                             .arg(d.fileName)
+                             .arg(block.lineOf(property))
+                             .arg(property == u"Document" ? QStringLiteral("document") : QStringLiteral("picture"))
+                             .toStdString());
+}
+
+}  // namespace
+
+void Page::buildControl(const Block& b, const QString& resourceRoot) {
+  QWidget* parent = surface_;
+  const QString& name = b.name;
+  const Description& d = *description_;
+  auto clickOf = [this, name] {
+    return [this, name] {
+      if (const auto* h = handlerFor(name, Event::Click)) dispatch::click(*h);
+    };
+  };
+  const bool clicks = b.events.contains(QStringLiteral("Click"));
+  auto place = [&](PlacedControl& c) {
+    c.move(b.whole(QStringLiteral("Left"), 0), b.whole(QStringLiteral("Top"), 0), b.whole(QStringLiteral("Width"), 1215),
+           b.whole(QStringLiteral("Height"), 495));
+    if (auto f = b.font()) c.widget()->setFont(toQFont(*f));
+    if (!b.truth(QStringLiteral("Visible"), true)) c.setVisible(false);
+  };
+  auto picture = [&](const QString& property) {
+    QImage image = readContentImage(resourceRoot + b.text(property));
+    if (image.isNull()) unreadable(d, b, property);
+    return Picture(std::move(image));
+  };
+
+  std::unique_ptr<Control> made;
+  const QString& kind = b.kind;
+  if (kind == u"CommandButton") {
+    auto c = std::make_unique<CommandButton>(name, parent);
+    place(*c);
+    c->setCaption(b.text(QStringLiteral("Caption"), name));
+    c->setBackColor(b.colour(QStringLiteral("BackColor"), kButtonFace));
+    if (clicks) QObject::connect(static_cast<QPushButton*>(c->widget()), &QPushButton::clicked, c->widget(), clickOf());
+    made = std::move(c);
+  } else if (kind == u"Label") {
+    auto c = std::make_unique<Label>(name, parent);
+    place(*c);
+    c->setCaption(b.text(QStringLiteral("Caption"), name));
+    c->setBackColor(b.colour(QStringLiteral("BackColor"), kButtonFace));
+    c->setForeColor(b.colour(QStringLiteral("ForeColor"), kButtonText));
+    c->setBackStyle(b.whole(QStringLiteral("BackStyle"), 1));
+    c->setAlignment(b.whole(QStringLiteral("Alignment"), 0));
+    c->setBorderStyle(b.whole(QStringLiteral("BorderStyle"), 0));
+    made = std::move(c);
+  } else if (kind == u"TextBox") {
+    auto c = std::make_unique<TextBox>(name, parent);
+    place(*c);
+    c->setText(b.text(QStringLiteral("Text")));
+    if (b.has(QStringLiteral("BackColor"))) c->setBackColor(b.colour(QStringLiteral("BackColor"), 0));
+    if (b.has(QStringLiteral("ForeColor"))) c->setForeColor(b.colour(QStringLiteral("ForeColor"), 0));
+    c->setAlignment(b.whole(QStringLiteral("Alignment"), 0));
+    made = std::move(c);
+  } else if (kind == u"ListBox") {
+    auto c = std::make_unique<ListBox>(name, parent);
+    place(*c);
+    for (const QString& item : b.list) c->addItem(item);
+    if (b.has(QStringLiteral("BackColor"))) c->setBackColor(b.colour(QStringLiteral("BackColor"), 0));
+    if (clicks) {
+      // A new selection, by mouse or by the arrow keys; the list's own changes are silent.
+      auto fire = clickOf();
+      QObject::connect(static_cast<QListWidget*>(c->widget()), &QListWidget::currentRowChanged, c->widget(),
+                       [fire](int row) {
+                         if (row >= 0) fire();
+                       });
+    }
+    made = std::move(c);
+  } else if (kind == u"ComboBox") {
+    auto c = std::make_unique<ComboBox>(name, parent);
+    place(*c);
+    for (const QString& item : b.list) c->addItem(item);
+    c->setText(b.text(QStringLiteral("Text"), name));
+    if (clicks) {
+      auto fire = clickOf();
+      QObject::connect(static_cast<QComboBox*>(c->widget()), &QComboBox::activated, c->widget(), [fire](int) { fire(); });
+    }
+    made = std::move(c);
+  } else if (kind == u"CheckBox") {
+    auto c = std::make_unique<CheckBox>(name, parent);
+    place(*c);
+    c->setCaption(b.text(QStringLiteral("Caption"), name));
+    c->setValue(b.whole(QStringLiteral("Value"), 0));
+    if (b.has(QStringLiteral("BackColor"))) c->setBackColor(b.colour(QStringLiteral("BackColor"), 0));
+    if (clicks) QObject::connect(static_cast<QCheckBox*>(c->widget()), &QCheckBox::clicked, c->widget(), clickOf());
+    made = std::move(c);
+  } else if (kind == u"OptionButton") {
+    auto c = std::make_unique<OptionButton>(name, parent);
+    place(*c);
+    c->setCaption(b.text(QStringLiteral("Caption"), name));
+    c->setValue(b.truth(QStringLiteral("Value"), false));
+    if (b.has(QStringLiteral("BackColor"))) c->setBackColor(b.colour(QStringLiteral("BackColor"), 0));
+    if (clicks) QObject::connect(static_cast<QRadioButton*>(c->widget()), &QRadioButton::clicked, c->widget(), clickOf());
+    made = std::move(c);
+  } else if (kind == u"Timer") {
+    auto c = std::make_unique<Timer>(name);
+    c->setInterval(b.whole(QStringLiteral("Interval"), 0));
+    c->setEnabled(b.truth(QStringLiteral("Enabled"), true));
+    if (b.events.contains(QStringLiteral("Timer"))) {
+      if (const auto* h = handlerFor(name, Event::Timer)) c->setHandler(*h);
+    }
+    made = std::move(c);
+  } else if (kind == u"Shape") {
+    auto c = std::make_unique<Shape>(name, parent);
+    place(*c);
+    c->setShape(b.whole(QStringLiteral("Shape"), 0));
+    c->setBackColor(b.colour(QStringLiteral("BackColor"), kWindowBackground));
+    c->setBackStyle(b.whole(QStringLiteral("BackStyle"), 0));
+    c->setFillColor(b.colour(QStringLiteral("FillColor"), 0));
+    c->setFillStyle(b.whole(QStringLiteral("FillStyle"), 1));
+    c->setBorderColor(b.colour(QStringLiteral("BorderColor"), kWindowText));
+    c->setBorderStyle(b.whole(QStringLiteral("BorderStyle"), 1));
+    c->setBorderWidth(b.whole(QStringLiteral("BorderWidth"), 1));
+    made = std::move(c);
+  } else if (kind == u"Line") {
+    auto c = std::make_unique<Line>(name, parent);
+    c->setBorderColor(b.colour(QStringLiteral("BorderColor"), kWindowText));
+    c->setBorderWidth(b.whole(QStringLiteral("BorderWidth"), 1));
+    c->setEnds(b.whole(QStringLiteral("X1"), 0), b.whole(QStringLiteral("Y1"), 0), b.whole(QStringLiteral("X2"), 0),
+               b.whole(QStringLiteral("Y2"), 0));
+    if (!b.truth(QStringLiteral("Visible"), true)) c->setVisible(false);
+    made = std::move(c);
+  } else if (kind == u"Image") {
+    auto c = std::make_unique<Image>(name, parent);
+    place(*c);
+    c->setStretch(b.truth(QStringLiteral("Stretch"), false));
+    if (b.has(QStringLiteral("Picture"))) c->setPicture(picture(QStringLiteral("Picture")));
+    made = std::move(c);
+  } else if (kind == u"PictureBox") {
+    auto c = std::make_unique<PictureBox>(name, parent);
+    place(*c);
+    if (b.has(QStringLiteral("BackColor"))) c->setBackColor(b.colour(QStringLiteral("BackColor"), 0));
+    if (b.has(QStringLiteral("Picture"))) c->setPicture(picture(QStringLiteral("Picture")));
+    made = std::move(c);
+  } else if (kind == u"RichTextBox") {
+    auto c = std::make_unique<RichTextBox>(name, parent);
+    place(*c);
+    if (b.has(QStringLiteral("BackColor"))) c->setBackColor(b.colour(QStringLiteral("BackColor"), 0));
+    if (b.has(QStringLiteral("Document"))) {
+      QFile file(resourceRoot + b.text(QStringLiteral("Document")));
+      if (!file.open(QIODevice::ReadOnly)) unreadable(d, b, QStringLiteral("Document"));
+      const QByteArray rtf = file.readAll();
+      richtext::readRtf(rtf, *c->document());
+    }
+    made = std::move(c);
+  } else if (kind == u"Menu") {
+    const QString parentName = b.text(QStringLiteral("Parent"));
+    const QString caption = b.text(QStringLiteral("Caption"), name);
+    // A menu that another one names as its parent opens a submenu; any other is a plain entry.
+    const bool opens = std::any_of(d.controls.begin(), d.controls.end(), [&](const Block& other) {
+      return other.kind == u"Menu" && other.text(QStringLiteral("Parent")) == name;
+    });
+    QMenu* container = nullptr;
+    if (!parentName.isEmpty()) {
+      auto* parentMenu = static_cast<Menu*>(&control(parentName));
+      container = parentMenu->action()->menu();
+    }
+    QAction* action = nullptr;
+    if (opens) {
+      QMenu* submenu = container ? container->addMenu(caption) : window_->menuBar()->addMenu(caption);
+      action = submenu->menuAction();
+    } else {
+      action = container ? container->addAction(caption) : window_->menuBar()->addAction(caption);
+    }
+    auto c = std::make_unique<Menu>(name, action);
+    if (!b.truth(QStringLiteral("Visible"), true)) c->setVisible(false);
+    if (clicks) QObject::connect(action, &QAction::triggered, window_.get(), clickOf());
+    made = std::move(c);
+  }
+  if (made) controls_.push_back(std::move(made));
+}
+
+void Page::arrangeStacking() {
+  auto drawn = [](ControlKind k) {
+    return k == ControlKind::Label || k == ControlKind::Shape || k == ControlKind::Line || k == ControlKind::Image;
+  };
+  // Raising in reverse stored order leaves the first stored on top; the windowed controls go
+  // above every drawn one.
+  for (bool windowed : {false, true}) {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+      QWidget* w = (*it)->widget();
+      if (w && drawn((*it)->kind()) != windowed) w->raise();
+    }
+  }
+}
+
+void Page::arrangeFocus() {
+  std::vector<std::pair<int, QWidget*>> order;
+  const Description& d = *description_;
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    if (controls_[i]->takesFocus()) order.emplace_back(d.controls[i].whole(QStringLiteral("TabIndex"), 0), controls_[i]->widget());
+  }
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
+}
+
+void Page::show() {
+  load();
+  window_->show();
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    // The first focus goes to the lowest TabIndex that can take it.
+    std::vector<std::pair<int, QWidget*>> order;
+    const Description& d = *description_;
+    for (size_t i = 0; i < controls_.size(); ++i) {
+      QWidget* w = controls_[i]->widget();
+      if (controls_[i]->takesFocus() && w->isVisibleTo(window_.get()) && w->isEnabled())
+        order.emplace_back(d.controls[i].whole(QStringLiteral("TabIndex"), 0), w);
+    }
+    auto first = std::min_element(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (first != order.end()) first->second->setFocus(Qt::OtherFocusReason);
+  }
+  window_->activateWindow();
+}
+
+void Page::hide() {
+  load();
+  window_->hide();
+}
+
+bool Page::isVisible() const { return window_ && window_->isVisible(); }
+
+Control& Page::control(QStringView name) {
+  load();
+  for (auto& c : controls_) {
+    if (c->name() == name) return *c;
+  }
+  throw std::logic_error(QStringLiteral("%1 has no control %2").arg(name_, name.toString()).toStdString());
+}
+
+template <class T>
+T& Page::typed(QStringView name) {
+  Control& c = control(name);
+  if (auto* t = dynamic_cast<T*>(&c)) return *t;
+  throw std::logic_error(QStringLiteral("%1.%2 is a %3, not the kind asked for")
+                             .arg(name_, name.toString(), kindName(c.kind()))
+                             .toStdString());
+}
+
+CommandButton& Page::button(QStringView n) { return typed<CommandButton>(n); }
+Label& Page::label(QStringView n) { return typed<Label>(n); }
+TextBox& Page::textBox(QStringView n) { return typed<TextBox>(n); }
+ListBox& Page::listBox(QStringView n) { return typed<ListBox>(n); }
+ComboBox& Page::comboBox(QStringView n) { return typed<ComboBox>(n); }
+CheckBox& Page::checkBox(QStringView n) { return typed<CheckBox>(n); }
+OptionButton& Page::optionButton(QStringView n) { return typed<OptionButton>(n); }
+Timer& Page::timer(QStringView n) { return typed<Timer>(n); }
+Shape& Page::shape(QStringView n) { return typed<Shape>(n); }
+Line& Page::line(QStringView n) { return typed<Line>(n); }
+Image& Page::image(QStringView n) { return typed<Image>(n); }
+PictureBox& Page::pictureBox(QStringView n) { return typed<PictureBox>(n); }
+Menu& Page::menu(QStringView n) { return typed<Menu>(n); }
+RichTextBox& Page::richTextBox(QStringView n) { return typed<RichTextBox>(n); }
+
+std::vector<Control*> Page::controls() {
+  load();
+  std::vector<Control*> all;
+  for (auto& c : controls_) all.push_back(c.get());
+  return all;
+}
+
+int Page::left() { return toTwips(window()->frameGeometry().x()); }
+int Page::top() { return toTwips(window()->frameGeometry().y()); }
+int Page::width() { return toTwips(window()->frameGeometry().width()); }
+int Page::height() { return toTwips(window()->frameGeometry().height()); }
+int Page::scaleWidth() { return toTwips(surface()->width()); }
+int Page::scaleHeight() { return toTwips(surface()->height()); }
+QString Page::caption() { return window()->windowTitle(); }
+void Page::setCaption(const QString& caption) { window()->setWindowTitle(caption); }
+
+QWidget* Page::window() {
+  load();
+  return window_.get();
+}
+
+QWidget* Page::surface() {
+  load();
+  return surface_;
+}
+
+std::uint32_t Page::foreColor() {
+  load();
+  return surface_->foreColor;
+}
+
+void Page::setForeColor(std::uint32_t colour) {
+  load();
+  surface_->foreColor = colour;
+}
+
+std::uint32_t Page::backColor() {
+  load();
+  return surface_->backColor();
+}
+
+void Page::setBackColor(std::uint32_t colour) {
+  load();
+  surface_->setBackColor(colour);
+}
+
+bool Page::autoRedraw() {
+  load();
+  return surface_->autoRedraw();
+}
+
+void Page::print(std::initializer_list<PrintItem> items) {
+  load();
+  QString line;
+  for (const PrintItem& item : items) line += item.text;
+  const QFont font = surface_->font();
+  const QFontMetrics metrics(font);
+  const QPoint at(toPixels(currentX_), toPixels(currentY_));
+  const QRect area(at, QSize(metrics.horizontalAdvance(line) + 1, metrics.height()));
+  const QColor colour = toQColor(surface_->foreColor);
+  surface_->draw(
+      [&](QPainter& p) {
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(at + QPoint(0, metrics.ascent()), line);
+      },
+      area);
+  // The statement ends without a separator, so the line ends after its last item.
+  currentX_ = 0;
+  currentY_ += toTwips(metrics.height());
+}
+
+void Page::circle(double x, double y, double radius) {
+  load();
+  const QPointF centre(x / kTwipsPerPixel, y / kTwipsPerPixel);
+  const double r = radius / kTwipsPerPixel;
+  const QColor colour = toQColor(surface_->foreColor);
+  surface_->draw(
+      [&](QPainter& p) {
+        p.setPen(QPen(colour, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(centre, r, r);
+      },
+      QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r).toAlignedRect());
+  currentX_ = qRound(x);
+  currentY_ = qRound(y);
+}
+
+void Page::lineBox(double x1, double y1, double x2, double y2, std::uint32_t colour) {
+  load();
+  const QRect box = QRect(QPoint(toPixels(x1), toPixels(y1)), QPoint(toPixels(x2), toPixels(y2))).normalized();
+  const QColor c = toQColor(colour);
+  surface_->draw([&](QPainter& p) { p.fillRect(box, c); }, box);
+  currentX_ = qRound(x2);
+  currentY_ = qRound(y2);
+}
+
+}  // namespace forms

@@ -1,0 +1,51 @@
+#include "runtime/page/page_table.h"
+
+#include <QApplication>
+#include <stdexcept>
+
+namespace forms {
+
+PageTable::PageTable(std::vector<PageEntry> entries) : entries_(std::move(entries)) {}
+
+PageTable::~PageTable() = default;
+
+bool PageTable::contains(QStringView name) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const PageEntry& e) { return e.name == name; });
+}
+
+Page& PageTable::instance(QStringView name) {
+  const QString key = name.toString();
+  auto it = instances_.find(key);
+  if (it != instances_.end()) return *it->second;
+  for (const PageEntry& e : entries_) {
+    if (e.name == name) {
+      std::unique_ptr<Page> page = e.make();
+      if (!page || page->name() != e.name)
+        throw std::logic_error(QStringLiteral("the page table's entry %1 makes another page").arg(key).toStdString());
+      return *instances_.emplace(key, std::move(page)).first->second;
+    }
+  }
+  throw std::logic_error(QStringLiteral("the page table has no page %1").arg(key).toStdString());
+}
+
+bool PageTable::created(QStringView name) const { return instances_.count(name.toString()) != 0; }
+
+QString PageTable::startUpName() const {
+  QString found;
+  for (const PageEntry& e : entries_) {
+    if (!e.startUp) continue;
+    if (!found.isEmpty()) throw std::logic_error("the page table marks more than one start-up page");
+    found = e.name;
+  }
+  if (found.isEmpty()) throw std::logic_error("the page table marks no start-up page");
+  return found;
+}
+
+int run(PageTable& table) {
+  // Pages close only through their windows, and the close of the visible one ends the run.
+  QApplication::setQuitOnLastWindowClosed(false);
+  table.instance(table.startUpName()).show();
+  return QApplication::exec();
+}
+
+}  // namespace forms

@@ -1,0 +1,236 @@
+#include "runtime/page/widgets.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
+
+#include "runtime/page/page.h"
+#include "runtime/page/units.h"
+
+namespace forms {
+
+Surface::Surface(QWidget* parent) : QWidget(parent) {
+  // Everything is painted here, every time; no system background first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Surface::setBackColor(std::uint32_t colour) {
+  backColor_ = colour;
+  update();
+}
+
+void Surface::setPicture(QImage picture) {
+  picture_ = std::move(picture);
+  update();
+}
+
+void Surface::fitLayer() {
+  const QSize want = size().expandedTo(layer_.size());
+  if (layer_.size() == want) return;
+  QImage grown(want, QImage::Format_ARGB32_Premultiplied);
+  grown.fill(Qt::transparent);
+  if (!layer_.isNull()) {
+    QPainter p(&grown);
+    p.drawImage(0, 0, layer_);
+  }
+  layer_ = std::move(grown);
+}
+
+void Surface::draw(const std::function<void(QPainter&)>& paint, const QRect& area) {
+  fitLayer();
+  {
+    QPainter p(&layer_);
+    paint(p);
+  }
+  update(area.adjusted(-1, -1, 1, 1));
+}
+
+void Surface::forgetDrawing() {
+  if (autoRedraw_ || layer_.isNull()) return;
+  layer_.fill(Qt::transparent);
+}
+
+void Surface::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  p.setClipRegion(event->region());
+  p.fillRect(rect(), toQColor(backColor_));
+  if (!picture_.isNull()) p.drawImage(0, 0, picture_);  // at its pixel size, cut at the edges
+  if (!layer_.isNull()) p.drawImage(0, 0, layer_);
+}
+
+void Surface::resizeEvent(QResizeEvent*) {
+  forgetDrawing();
+  fitLayer();
+}
+
+PageWindow::PageWindow(Page& page) : page_(page) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  surface_ = new Surface(this);
+  layout->addWidget(surface_);
+}
+
+QMenuBar* PageWindow::menuBar() {
+  if (!menuBar_) {
+    menuBar_ = new QMenuBar(this);
+    static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
+  }
+  return menuBar_;
+}
+
+void PageWindow::setClientSize(int widthPixels, int heightPixels) {
+  const int bar = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  surface_->resize(widthPixels, heightPixels);
+  resize(widthPixels, heightPixels + bar);
+}
+
+void PageWindow::showEvent(QShowEvent* event) {
+  // Shown again after being hidden: the window system repaints it all.
+  surface_->forgetDrawing();
+  QWidget::showEvent(event);
+}
+
+void PageWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // Closing the visible page ends the run; the hidden pages go with it.
+  QCoreApplication::exit(0);
+}
+
+void PageWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) {
+    auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
+      surface_->forgetDrawing();
+      surface_->update();
+    }
+  }
+  QWidget::changeEvent(event);
+}
+
+void WrapButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, this);
+  const QRect box = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  style()->drawItemText(&p, box, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), caption,
+                        QPalette::ButtonText);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = box;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+  }
+}
+
+void WrapButton::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+ShapeWidget::ShapeWidget(Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+namespace {
+
+Qt::PenStyle penStyle(int borderStyle) {
+  switch (borderStyle) {
+    case 0: return Qt::NoPen;
+    case 2: return Qt::DashLine;
+    case 3: return Qt::DotLine;
+    case 4: return Qt::DashDotLine;
+    case 5: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+  }
+}
+
+Qt::BrushStyle hatch(int fillStyle) {
+  switch (fillStyle) {
+    case 0: return Qt::SolidPattern;
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::BDiagPattern;
+    case 5: return Qt::FDiagPattern;
+    case 6: return Qt::CrossPattern;
+    case 7: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+  }
+}
+
+}  // namespace
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QRect box = rect();
+  const int kind = shape_.shape();
+  if (kind == 1 || kind == 3 || kind == 5) {  // square, circle, rounded square: centred
+    const int side = std::min(box.width(), box.height());
+    box = QRect(box.x() + (box.width() - side) / 2, box.y() + (box.height() - side) / 2, side, side);
+  }
+  const int pen = shape_.borderStyle() == 0 ? 0 : std::max(1, shape_.borderWidth());
+  const QRectF figure = QRectF(box).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0);
+  auto outline = [&](QPainter& painter) {
+    if (kind == 2 || kind == 3) {
+      painter.drawEllipse(figure);
+    } else if (kind == 4 || kind == 5) {
+      const qreal r = std::min(figure.width(), figure.height()) / 6.0;
+      painter.drawRoundedRect(figure, r, r);
+    } else {
+      painter.drawRect(figure);
+    }
+  };
+  p.setPen(Qt::NoPen);
+  if (shape_.backStyle() == 1) {
+    p.setBrush(toQColor(shape_.backColor()));
+    outline(p);
+  }
+  if (hatch(shape_.fillStyle()) != Qt::NoBrush) {
+    p.setBrush(QBrush(toQColor(shape_.fillColor()), hatch(shape_.fillStyle())));
+    outline(p);
+  }
+  if (pen > 0) {
+    QPen border(toQColor(shape_.borderColor()), pen, penStyle(shape_.borderStyle()));
+    border.setJoinStyle(Qt::MiterJoin);
+    p.setPen(border);
+    p.setBrush(Qt::NoBrush);
+    outline(p);
+  }
+}
+
+LineWidget::LineWidget(Line& line, QWidget* parent) : QWidget(parent), line_(line) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setPen(QPen(toQColor(line_.borderColor()), std::max(1, line_.borderWidth())));
+  const QPoint origin = pos();
+  const QPoint a(toPixels(line_.x1()), toPixels(line_.y1()));
+  const QPoint b(toPixels(line_.x2()), toPixels(line_.y2()));
+  p.drawLine(a - origin, b - origin);
+}
+
+ImageWidget::ImageWidget(Image& image, QWidget* parent) : QWidget(parent), image_(image) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ImageWidget::paintEvent(QPaintEvent*) {
+  if (image_.picture().isEmpty()) return;
+  QPainter p(this);
+  if (image_.stretch()) {
+    p.drawImage(rect(), image_.picture().image());
+  } else {
+    p.drawImage(0, 0, image_.picture().image());
+  }
+}
+
+}  // namespace forms

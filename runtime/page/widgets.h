@@ -1,0 +1,111 @@
+#pragma once
+// The Qt widgets behind pages and controls. Internal to the page layer.
+
+#include <QImage>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+
+#include "runtime/page/controls.h"
+
+class QMenuBar;
+
+namespace forms {
+
+class Page;
+
+// The client area: background colour, background picture, then the drawing layer. The controls
+// are its children, so they stand above all of it.
+class Surface : public QWidget {
+ public:
+  explicit Surface(QWidget* parent);
+
+  void setBackColor(std::uint32_t colour);
+  std::uint32_t backColor() const { return backColor_; }
+  void setPicture(QImage picture);
+  void setAutoRedraw(bool on) { autoRedraw_ = on; }
+  bool autoRedraw() const { return autoRedraw_; }
+  std::uint32_t foreColor = 0x80000012;
+
+  // Draws onto the layer and shows the change at once; `area` is the touched part, in pixels.
+  void draw(const std::function<void(QPainter&)>& paint, const QRect& area);
+  // Without AutoRedraw the drawing is not kept: the window system's repaints wipe it.
+  void forgetDrawing();
+  const QImage& layer() const { return layer_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void fitLayer();
+  std::uint32_t backColor_ = 0x8000000F;
+  QImage picture_;
+  QImage layer_;
+  bool autoRedraw_ = false;
+};
+
+// A page's top-level window: an optional menu bar above the client area.
+class PageWindow : public QWidget {
+ public:
+  explicit PageWindow(Page& page);
+  Surface* surface() const { return surface_; }
+  QMenuBar* menuBar();  // made on first use
+  void setClientSize(int widthPixels, int heightPixels);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  Page& page_;
+  Surface* surface_;
+  QMenuBar* menuBar_ = nullptr;
+};
+
+// A standard button whose caption wraps inside it; Enter clicks it as Space does.
+class WrapButton : public QPushButton {
+ public:
+  explicit WrapButton(QWidget* parent) : QPushButton(parent) {}
+  QString caption;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+class ShapeWidget : public QWidget {
+ public:
+  ShapeWidget(Shape& shape, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Shape& shape_;
+};
+
+class LineWidget : public QWidget {
+ public:
+  LineWidget(Line& line, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Line& line_;
+};
+
+class ImageWidget : public QWidget {
+ public:
+  ImageWidget(Image& image, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Image& image_;
+};
+
+}  // namespace forms
