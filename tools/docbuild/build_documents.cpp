@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     QFile source(documents + QLatin1String(name) + QStringLiteral(".txt"));
     if (!source.exists()) {
       std::printf("%s.txt: no source, skipped\n", name);
+      std::fflush(stdout);
       continue;
     }
     try {
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         throw docbuild::BuildError(std::string(name) + ".rtf: cannot be written");
       }
       std::printf("%s.rtf: %lld bytes\n", name, static_cast<long long>(rtf.size()));
+      std::fflush(stdout);
     } catch (const docbuild::BuildError& e) {
       std::fprintf(stderr, "%s\n", e.what());
       ++failures;
