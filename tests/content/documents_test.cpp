@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <cctype>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -365,7 +366,6 @@ class CommittedDocument : public testing::TestWithParam<Expected> {
 TEST_P(CommittedDocument, IsWhatItsSourceBuilds) {
   EXPECT_TRUE(rebuild() == rtf) << GetParam().name << ".rtf is stale: run build_documents";
 }
-
 
 TEST_P(CommittedDocument, HasTheStoredEncodingAndFonts) {
   const Expected& e = GetParam();
