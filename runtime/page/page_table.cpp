@@ -1,7 +1,11 @@
 #include "runtime/page/page_table.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <stdexcept>
+
+#include "runtime/dispatch/dispatcher.h"
+#include "runtime/value/settings.h"
 
 namespace forms {
 
