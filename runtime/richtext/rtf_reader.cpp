@@ -274,7 +274,8 @@ void Reader::word(QByteArrayView name, bool hasParam, int param) {
   else if (name == "deff") defaultFont_ = value;
   else if (name == "uc") s.fallbackLength = std::clamp(value, 0, 10);
   else if (name == "u") {
-    character(QChar(char16_t(value < 0 ? value + 65536 : value)));
+    // A signed 16-bit value; anything beyond that range names no character.
+    if (value >= -32768 && value <= 65535) character(QChar(char16_t(value < 0 ? value + 65536 : value)));
     pendingFallback_ = s.fallbackLength;
   }
   // Characters.
@@ -504,6 +505,9 @@ void Reader::enterTable() {
       left = right;
     }
     if (!widths.isEmpty()) format.setColumnWidthConstraints(widths);
+    // The table goes in place of the empty paragraph the previous paragraph mark opened, not after it.
+    bool emptyBlock = cursor_.block().length() == 1 && cursor_.block().previous().isValid();
+    if (emptyBlock) cursor_.deletePreviousChar();
     table_ = cursor_.insertTable(1, std::max<int>(1, int(cellRight_.size())), format);
     row_ = column_ = 0;
     cellEnded_ = rowEnded_ = false;
