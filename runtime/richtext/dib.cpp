@@ -18,8 +18,8 @@ struct Masks {
 int channel(quint32 pixel, quint32 mask) {
   if (mask == 0) return 0;
   int shift = std::countr_zero(mask);
-  quint32 max = mask >> shift;
-  return int(((pixel & mask) >> shift) * 255 / max);
+  quint64 max = mask >> shift;
+  return int(quint64((pixel & mask) >> shift) * 255 / max);
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ constexpr int kMaxDepth = 200;
 constexpr int kMaxColumns = 64;
 constexpr qsizetype kMaxPictureBytes = qsizetype(8) << 20;
 constexpr double kTwipsPerPixel = 15;
+constexpr int kMaxTwips = 31680;  // 22 inches, the widest page RTF describes
+
+int twips(int value) { return std::clamp(value, -kMaxTwips, kMaxTwips); }
 
 enum class Destination { Text, Skip, FontTable, ColorTable, Picture };
 
@@ -288,9 +291,9 @@ void Reader::word(QByteArrayView name, bool hasParam, int param) {
   else if (name == "ulnone") s.chars.underline = false;
   // Paragraphs.
   else if (name == "pard") s.para = ParaProps{};
-  else if (name == "fi") s.para.firstIndent = value;
-  else if (name == "li") s.para.leftIndent = value;
-  else if (name == "ri") s.para.rightIndent = value;
+  else if (name == "fi") s.para.firstIndent = twips(value);
+  else if (name == "li") s.para.leftIndent = twips(value);
+  else if (name == "ri") s.para.rightIndent = twips(value);
   else if (name == "ql") s.para.alignment = Qt::AlignLeft;
   else if (name == "qc") s.para.alignment = Qt::AlignHCenter;
   else if (name == "qr") s.para.alignment = Qt::AlignRight;
@@ -309,8 +312,8 @@ void Reader::word(QByteArrayView name, bool hasParam, int param) {
     cellGap_ = 0;
     rowBorders_ = false;
   } else if (name == "cellx") {
-    if (cellRight_.size() < kMaxColumns) cellRight_.append(value);
-  } else if (name == "trleft") rowLeft_ = value;
+    if (cellRight_.size() < kMaxColumns) cellRight_.append(twips(value));
+  } else if (name == "trleft") rowLeft_ = twips(value);
   else if (name == "trgaph") cellGap_ = std::clamp(value, 0, 1440);
   else if (name.startsWith("brdr") && name != "brdrnone") rowBorders_ = true;
   else if (name == "cell") cell();
