@@ -1,14 +1,29 @@
-// Form28: its problem's handlers come with the page's own work; for now the way back.
+// Form28, problem 23: X = (2·y − 3)·(6·y + 4) on a Single y.
 #include "runtime/page/page.h"
+#include "runtime/value/numbers.h"
 #include "shell/navigation.h"
 #include "shell/page_registration.h"
 
 namespace {
 
-class Form28 : public forms::Page {
+using namespace forms;
+
+class Form28 : public Page {
  public:
   Form28() : Page(QStringLiteral("Form28")) {
-    on(u"Command1", forms::Event::Click, [this] { textbook::goToPage(*this, u"Form5"); });
+    on(u"Command1", Event::Click, [this] { Command1_Click(); });
+    on(u"Command2", Event::Click, [this] { Command2_Click(); });
+  }
+
+ private:
+  void Command1_Click() { textbook::goToPage(*this, u"Form5"); }
+
+  void Command2_Click() {
+    const Single y = toSingle(Val(textBox(u"Text1").text()));
+    const Double u = (Double(y) + y) - 3;
+    const Double v = y * Double(6) + 4;
+    const Single X = toSingle(u * v);
+    label(u"Label3").setCaption(Str(X));
   }
 };
 

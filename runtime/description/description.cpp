@@ -122,6 +122,13 @@ class Reader {
           out += v[++i];
           continue;
         }
+        // A caption of several lines keeps its line breaks, carriage return and line feed, on one
+        // stored line.
+        if (v.sliced(i).startsWith(u"\\r\\n")) {
+          out += u"\r\n";
+          i += 3;
+          continue;
+        }
         fail(line, QStringLiteral("expected \\\" or \\\\ after a backslash"));
       }
       if (c == u'"') {
