@@ -1,0 +1,2 @@
+#include "pictures.h"
+namespace pictures { void makeDriveD(const QString&) {} }

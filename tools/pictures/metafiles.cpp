@@ -1,0 +1,2 @@
+#include "pictures.h"
+namespace pictures { void makeMetafiles(const QString&) {} }
