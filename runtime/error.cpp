@@ -8,6 +8,7 @@ QString errorText(int number) {
     case 6: return QStringLiteral("Overflow");
     case 11: return QStringLiteral("Division by zero");
     case 13: return QStringLiteral("Type mismatch");
+    case 51: return QStringLiteral("Internal error");
     case 53: return QStringLiteral("File not found");
     case 481: return QStringLiteral("Invalid picture");
     default: return QStringLiteral("Application-defined or object-defined error");

@@ -12,6 +12,7 @@ enum class ErrorCode : int {
   Overflow = 6,
   DivisionByZero = 11,
   TypeMismatch = 13,
+  InternalError = 51,
   FileNotFound = 53,
   InvalidPicture = 481,
 };

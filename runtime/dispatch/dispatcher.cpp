@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <deque>
+#include <exception>
 
 #include "runtime/dialogs/dialogs.h"
 #include "runtime/error.h"
@@ -24,6 +25,11 @@ bool runGuarded(const Handler& handler) {
     return true;
   } catch (const RuntimeError& e) {
     dialogs().error(e.number(), e.text());
+    return false;
+  } catch (const std::exception& e) {
+    // A fault of the program itself (a page that cannot be built, a misnamed control): it is
+    // reported like a run-time error so that the run goes on instead of ending at once.
+    dialogs().error(static_cast<int>(ErrorCode::InternalError), QString::fromUtf8(e.what()));
     return false;
   }
 }

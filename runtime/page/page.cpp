@@ -524,7 +524,9 @@ void Page::circle(double x, double y, double radius) {
 
 void Page::lineBox(double x1, double y1, double x2, double y2, std::uint32_t colour) {
   load();
-  const QRect box = QRect(QPoint(toPixels(x1), toPixels(y1)), QPoint(toPixels(x2), toPixels(y2))).normalized();
+  // Both corners belong to the box, in whichever order they come.
+  const QRect box(QPoint(std::min(toPixels(x1), toPixels(x2)), std::min(toPixels(y1), toPixels(y2))),
+                  QPoint(std::max(toPixels(x1), toPixels(x2)), std::max(toPixels(y1), toPixels(y2))));
   const QColor c = toQColor(colour);
   surface_->draw([&](QPainter& p) { p.fillRect(box, c); }, box);
   currentX_ = qRound(x2);

@@ -1,7 +1,11 @@
 #include "runtime/page/page_table.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <stdexcept>
+
+#include "runtime/dispatch/dispatcher.h"
+#include "runtime/value/settings.h"
 
 namespace forms {
 
@@ -44,7 +48,10 @@ QString PageTable::startUpName() const {
 int run(PageTable& table) {
   // Pages close only through their windows, and the close of the visible one ends the run.
   QApplication::setQuitOnLastWindowClosed(false);
-  table.instance(table.startUpName()).show();
+  // Numbers and dates are written by the user's own settings, read once for the whole run.
+  setSettings(settingsFromLocale(QLocale::system()));
+  // Through the dispatcher, so that a start-up page that cannot be built is reported, not fatal.
+  dispatch::load([&table] { table.instance(table.startUpName()).show(); });
   return QApplication::exec();
 }
 
