@@ -18,5 +18,7 @@ int main(int argc, char** argv) {
     shown = &pages.instance(name);
     shown->show();
   }
-  return probe::measureEventLoop(seconds);
+  const int code = probe::measureEventLoop(seconds);
+  textbook::resetPages();  // the pages' windows must go while the application still stands
+  return code;
 }

@@ -63,7 +63,8 @@ void Surface::paintEvent(QPaintEvent* event) {
 
 void Surface::resizeEvent(QResizeEvent*) {
   forgetDrawing();
-  fitLayer();
+  // Most pages never draw: their layer is made by the first drawing, not with the window.
+  if (!layer_.isNull()) fitLayer();
 }
 
 PageWindow::PageWindow(Page& page) : page_(page) {
