@@ -417,11 +417,15 @@ void Line::setX2(int twips) { setEnds(x1_, y1_, twips, y2_); }
 void Line::setY2(int twips) { setEnds(x1_, y1_, x2_, twips); }
 
 void Line::setEnds(int x1, int y1, int x2, int y2) {
+  // A line that moves by less than a pixel looks the same: repainting it (and all it covers)
+  // on every tick of a fast timer would cost for nothing.
+  const bool samePixels = toPixels(x1) == toPixels(x1_) && toPixels(y1) == toPixels(y1_) &&
+                          toPixels(x2) == toPixels(x2_) && toPixels(y2) == toPixels(y2_);
   x1_ = x1;
   y1_ = y1;
   x2_ = x2;
   y2_ = y2;
-  place();
+  if (!samePixels) place();
 }
 
 void Line::setBorderColor(std::uint32_t colour) {

@@ -220,7 +220,8 @@ void Page::buildControl(const Block& b, const QString& resourceRoot) {
   } else if (kind == u"Label") {
     auto c = std::make_unique<Label>(name, parent);
     place(*c);
-    c->setCaption(b.text(QStringLiteral("Caption"), name));
+    // A label that stores no caption starts empty: result labels wait for their first result.
+    c->setCaption(b.text(QStringLiteral("Caption"), QString()));
     c->setBackColor(b.colour(QStringLiteral("BackColor"), kButtonFace));
     c->setForeColor(b.colour(QStringLiteral("ForeColor"), kButtonText));
     c->setBackStyle(b.whole(QStringLiteral("BackStyle"), 1));

@@ -26,4 +26,14 @@ QChar cp1251ToUnicode(unsigned char byte) {
   return QChar(kHigh[byte - 0x80]);
 }
 
+int unicodeToCp1251(QChar c) {
+  const char16_t u = c.unicode();
+  if (u < 0x80) return u;
+  if (u >= 0x0410 && u <= 0x044F) return 0xC0 + (u - 0x0410);
+  for (std::size_t i = 0; i < kHigh.size(); ++i) {
+    if (kHigh[i] == u) return int(0x80 + i);
+  }
+  return -1;
+}
+
 }  // namespace forms::richtext

@@ -64,4 +64,14 @@ constexpr Long operator-(Long a, Long b) { return Long(std::int64_t{a.value()} -
 constexpr Long operator*(Long a, Long b) { return Long(std::int64_t{a.value()} * b.value()); }
 constexpr Long operator-(Long a) { return Long(-std::int64_t{a.value()}); }
 
+// a Mod b: the remainder of the whole division, with the sign of a; b = 0 is Division by zero.
+constexpr Integer Mod(Integer a, Integer b) {
+  if (b.value() == 0) throw RuntimeError(ErrorCode::DivisionByZero);
+  return Integer(a.value() % b.value());
+}
+constexpr Long Mod(Long a, Long b) {
+  if (b.value() == 0) throw RuntimeError(ErrorCode::DivisionByZero);
+  return Long(std::int64_t{a.value()} % b.value());
+}
+
 }  // namespace forms

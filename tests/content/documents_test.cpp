@@ -1,5 +1,11 @@
 // The chapter documents: the builder's markup and RTF output on small sources, and the three
 // committed documents checked against their sources and against what the chapter pages need.
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include "runtime/richtext/rtf_reader.h"
 #include "tools/docbuild/cp1251.h"
 #include "tools/docbuild/rtf_writer.h"
 
@@ -403,6 +409,38 @@ TEST_P(CommittedDocument, HasItsHeadingsArrowsRowsAndPictures) {
   EXPECT_EQ(rtf.count("\\row"), e.rows);
   EXPECT_EQ(rtf.count("{\\pict"), e.pictures);
   EXPECT_EQ(rtf.contains("\\qj\\fi567"), e.justified);
+}
+
+// What the reader of the chapter pages makes of the committed document: the same headings as
+// bold paragraphs in order, the arrows as arrows, real table rows and the pictures in line.
+TEST_P(CommittedDocument, LoadsInTheViewWithItsHeadingsArrowsRowsAndPictures) {
+  const Expected& e = GetParam();
+  QTextDocument document;
+  forms::richtext::readRtf(rtf, document);
+
+  QStringList bold;
+  int pictures = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    bool allBold = !block.text().remove(QChar::ObjectReplacementCharacter).trimmed().isEmpty();
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.charFormat().isImageFormat()) ++pictures;
+      else if (!fragment.text().trimmed().isEmpty() && fragment.charFormat().fontWeight() < QFont::Bold) allBold = false;
+    }
+    if (allBold) bold << block.text();
+  }
+  QStringList wanted;
+  for (const auto& heading : e.headings) wanted << QString::fromUtf8(heading.first);
+  EXPECT_EQ(bold.join(u'\n').toStdString(), wanted.join(u'\n').toStdString());
+  EXPECT_EQ(pictures, e.pictures);
+  EXPECT_EQ(document.toPlainText().count(QChar(0x2192)), e.arrows);
+  EXPECT_TRUE(document.toPlainText().contains(QString::fromUtf8("жјне")));
+
+  int rows = 0;
+  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+    if (auto* table = qobject_cast<QTextTable*>(frame)) rows += table->rows();
+  }
+  EXPECT_EQ(rows, e.rows);
 }
 
 void PrintTo(const Expected& e, std::ostream* os) { *os << e.name; }

@@ -150,9 +150,15 @@ TEST(Repaint, ManyChangesInOneTickCostOneRepaintAndAHiddenPageNone) {
     }
     page->shape(u"Shape1").setLeft(page->shape(u"Shape1").left() - by);
   };
-  drift(2);
+  drift(15);  // one pixel
   QCoreApplication::processEvents();
   EXPECT_EQ(counter.paints, 1);
+
+  // Less than a pixel shows nothing new, so it costs nothing.
+  counter.paints = 0;
+  page->line(u"Line1").setX1(page->line(u"Line1").x1() - 2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(counter.paints, 0);
 
   page->hide();
   counter.paints = 0;
@@ -160,7 +166,7 @@ TEST(Repaint, ManyChangesInOneTickCostOneRepaintAndAHiddenPageNone) {
   page->print({u"көрінбейді"});
   QCoreApplication::processEvents();
   EXPECT_EQ(counter.paints, 0);
-  EXPECT_EQ(page->line(u"Line1").x1(), 600 - 32);
+  EXPECT_EQ(page->line(u"Line1").x1(), 600 - 47);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "wmf_writer.h"
 
+#include "runtime/richtext/cp1251.h"
+
 #include <stdexcept>
 
 namespace wmf {
@@ -25,22 +27,8 @@ void putDword(QByteArray& out, std::uint32_t value) {
 QByteArray toCp1251(const QString& text) {
   QByteArray out;
   for (QChar c : text) {
-    const char16_t u = c.unicode();
-    if (u < 0x80) {
-      out.append(char(u));
-    } else if (u >= 0x0410 && u <= 0x044F) {
-      out.append(char(0xC0 + (u - 0x0410)));
-    } else if (u == 0x0401) {
-      out.append(char(0xA8));
-    } else if (u == 0x0451) {
-      out.append(char(0xB8));
-    } else if (u == 0x0406) {
-      out.append(char(0xB2));
-    } else if (u == 0x0456) {
-      out.append(char(0xB3));
-    } else {
-      out.append('?');
-    }
+    const int byte = forms::richtext::unicodeToCp1251(c);
+    out.append(byte < 0 ? '?' : char(byte));
   }
   return out;
 }

@@ -27,6 +27,7 @@ enum BkMode : std::uint16_t { Transparent = 1, Opaque = 2 };
 // Texts are stored in code page 1251 and fonts are made with the Cyrillic character set.
 constexpr std::uint8_t cyrillicCharset = 204;
 
+// Anything the code page lacks becomes "?".
 QByteArray toCp1251(const QString& text);
 
 class Writer {
