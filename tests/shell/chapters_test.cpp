@@ -56,7 +56,6 @@ bool inSight(QTextEdit& view, const QTextBlock& block) {
 TEST_F(Chapters, EachDocumentOpensAtItsHeadingAndScrollsToItsLastParagraph) {
   for (const Chapter& c : kChapters) {
     SCOPED_TRACE(QString::fromUtf16(c.page).toStdString());
-    if (pending(c.page)) continue;
     textbook::resetPages();
     page(u"Form2").show();
     click(u"Form2", c.contentsButton);
@@ -82,7 +81,6 @@ TEST_F(Chapters, EachDocumentOpensAtItsHeadingAndScrollsToItsLastParagraph) {
 TEST_F(Chapters, TheReaderFindsTheDocumentWhereTheyLeftIt) {
   for (const Chapter& c : kChapters) {
     SCOPED_TRACE(QString::fromUtf16(c.page).toStdString());
-    if (pending(c.page)) continue;
     textbook::resetPages();
     page(u"Form2").show();
     click(u"Form2", c.contentsButton);

@@ -39,7 +39,6 @@ TEST_F(Descriptions, EveryPageLoadsWithItsWindowAndEveryEventHasItsHandler) {
   };
   for (const QString& name : textbook::pageNames()) {
     SCOPED_TRACE(name.toStdString());
-    if (pending(name)) continue;
     forms::Page& p = page(name);
     EXPECT_EQ(p.bindingErrors(), QStringList{});
     try {

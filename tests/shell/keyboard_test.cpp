@@ -68,7 +68,6 @@ TEST_F(Keyboard, ChapterPagesTakeTheFocusWhereTheReaderNeedsIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(QString::fromUtf16(c.page).toStdString());
-    if (pending(c.page)) continue;
     textbook::resetPages();
     page(u"Form2").show();
     // Opened from the contents by the keyboard, as the reader would.

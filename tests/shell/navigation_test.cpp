@@ -1,11 +1,13 @@
 // Navigation: every route leads where its button says, one page is visible at a time, a page
 // keeps its one instance, and the pages no button opens are never made.
+#include <QLocale>
 #include <QTimer>
 #include <map>
 #include <random>
 
 #include "routes.h"
 #include "runtime/page/page_table.h"
+#include "runtime/value/settings.h"
 #include "shell/navigation.h"
 #include "shell_fixture.h"
 
@@ -20,7 +22,6 @@ TEST_F(Navigation, EveryRouteHidesItsPageAndShowsItsTarget) {
   all.insert(all.end(), backRoutes().begin(), backRoutes().end());
   for (const Route& r : all) {
     SCOPED_TRACE(QStringLiteral("%1.%2").arg(QString::fromUtf16(r.from), QString::fromUtf16(r.button)).toStdString());
-    if (pending(r.from) || pending(r.to)) continue;
     textbook::resetPages();
     page(r.from).show();
     EXPECT_EQ(page(r.from).button(r.button).caption(), QString::fromUtf16(r.caption));
@@ -30,7 +31,12 @@ TEST_F(Navigation, EveryRouteHidesItsPageAndShowsItsTarget) {
   }
 }
 
-TEST_F(Navigation, StartUpMakesAndShowsOnlyTheTitlePage) {
+TEST_F(Navigation, StartUpMakesAndShowsOnlyTheTitlePageUnderTheUsersSettings) {
+  // Settings no system has, so that only the run's own reading of the locale can replace them.
+  const forms::Settings before = forms::settings();
+  forms::setSettings({QStringLiteral("#"), QStringLiteral("yyyy#MM"), QStringLiteral("ss#mm")});
+  const forms::Settings user = forms::settingsFromLocale(QLocale::system());
+
   // The program's own start, with the event loop left as soon as it runs.
   QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
   EXPECT_EQ(forms::run(textbook::pages()), 0);
@@ -39,13 +45,16 @@ TEST_F(Navigation, StartUpMakesAndShowsOnlyTheTitlePage) {
     if (textbook::pages().created(name)) made << name;
   EXPECT_EQ(made, QStringList{QStringLiteral("Form1")});
   EXPECT_EQ(visiblePages(), QStringList{QStringLiteral("Form1")});
+  EXPECT_EQ(forms::settings().decimalSeparator, user.decimalSeparator);
+  EXPECT_EQ(forms::settings().shortDateFormat, user.shortDateFormat);
+  EXPECT_EQ(forms::settings().timeFormat, user.timeFormat);
+  forms::setSettings(before);
 }
 
 // A long walk along the routes a reader can take, picked at random but the same every run.
 TEST_F(Navigation, AnyWalkShowsOnePageAndKeepsEveryInstance) {
   std::multimap<QString, Route> from;
-  for (const Route& r : reachableRoutes())
-    if (!pending(r.from) && !pending(r.to)) from.emplace(QString::fromUtf16(r.from), r);
+  for (const Route& r : reachableRoutes()) from.emplace(QString::fromUtf16(r.from), r);
 
   std::map<QString, QWidget*> windows;
   QString here = QStringLiteral("Form1");
@@ -93,27 +102,46 @@ TEST_F(Navigation, APageKeepsWhatTheReaderLeftOnItAcrossVisits) {
   EXPECT_EQ(&page(u"Form6").textBox(u"Text1"), &box);
 }
 
+// A page whose picture is missing cannot be built, and one with a single button.
+class Broken : public forms::Page {
+ public:
+  Broken()
+      : Page(QStringLiteral("Broken"), forms::PageSource::fromText(QStringLiteral("Page Broken\n  Picture = pictures/none.bmp\n"),
+                                                                   QStringLiteral("Broken.page"))) {}
+};
+
+class Here : public forms::Page {
+ public:
+  Here()
+      : Page(QStringLiteral("Here"), forms::PageSource::fromText(QStringLiteral("Page Here\nCommandButton Command1\n  Events = Click\n"),
+                                                                 QStringLiteral("Here.page"))) {}
+};
+
+template <class P>
+forms::PageEntry entry(bool startUp) {
+  return {P().name(), [] { return std::make_unique<P>(); }, startUp};
+}
+
 // A page that cannot be built is reported; the reader stays on the page they were on.
 TEST(NavigationFault, ATargetThatCannotBeBuiltLeavesTheReaderWhereTheyWere) {
   testkit::ScriptedDialogs dialogs;
-  class Broken : public forms::Page {
-   public:
-    Broken() : Page(QStringLiteral("Broken"), forms::PageSource::fromText(QStringLiteral("Page Broken\n  Picture = pictures/none.bmp\n"), QStringLiteral("Broken.page"))) {}
-  };
-  class Here : public forms::Page {
-   public:
-    Here()
-        : Page(QStringLiteral("Here"), forms::PageSource::fromText(
-                               QStringLiteral("Page Here\nCommandButton Command1\n  Events = Click\n"), QStringLiteral("Here.page"))) {}
-  };
-  forms::PageTable table({{QStringLiteral("Here"), [] { return std::make_unique<Here>(); }, true},
-                          {QStringLiteral("Broken"), [] { return std::make_unique<Broken>(); }, false}});
+  forms::PageTable table({entry<Here>(true), entry<Broken>(false)});
   forms::Page& here = table.instance(u"Here");
   here.on(u"Command1", forms::Event::Click, [&] { textbook::goToPage(table, here, u"Broken"); });
   here.show();
   here.button(u"Command1").click();
   EXPECT_TRUE(here.isVisible());
   EXPECT_EQ(dialogs.errors.size(), 1u);
+}
+
+// With no page to show there is nothing left to close: the run ends after the report.
+TEST(NavigationFault, AStartUpPageThatCannotBeBuiltEndsTheRunAfterItsReport) {
+  testkit::ScriptedDialogs dialogs;
+  forms::PageTable table({entry<Broken>(true)});
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });  // only if the run hung on
+  EXPECT_NE(forms::run(table), 0);
+  EXPECT_EQ(dialogs.errors.size(), 1u);
+  QCoreApplication::processEvents();  // the exit above, spent here
 }
 
 }  // namespace

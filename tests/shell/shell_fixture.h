@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QStringList>
 #include <QWidget>
@@ -18,11 +17,6 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace shelltest {
-
-// Content still being made elsewhere: a case that needs it is left out until it lands.
-inline bool pending(QStringView pageName) {
-  return pageName == u"Form4" && !QFile::exists(QStringLiteral(":/content/documents/chapter2.rtf"));
-}
 
 inline forms::Page& page(QStringView name) { return textbook::pages().instance(name); }
 
