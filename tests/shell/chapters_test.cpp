@@ -31,7 +31,7 @@ QTextBlock lastWithText(const QTextDocument& d) {
   return b;
 }
 
-// A long document is laid out a piece at a time from the event loop, as the reader would see
+// A long document is laid out bit by bit from the event loop, as the reader would see
 // it settle; wait until it has.
 void settle(QTextEdit& view) {
   QElapsedTimer waited;
