@@ -504,6 +504,11 @@ void Menu::setVisible(bool visible) { action_->setVisible(visible); }
 
 RichTextBox::RichTextBox(QString name, QWidget* parent)
     : PlacedControl(std::move(name), ControlKind::RichTextBox, new QTextEdit(parent)) {
+  // A reading view: the chapter cannot be changed, but the caret still moves with the keys, so
+  // the reader can page through it and select text to copy.
+  auto* view = as<QTextEdit>(widget_);
+  view->setReadOnly(true);
+  view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   widget_->setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -104,6 +104,20 @@ TEST_F(Chapters, TheReaderFindsTheDocumentWhereTheyLeftIt) {
   }
 }
 
+// The view is for reading: keys move the caret through the chapter but never change its text.
+TEST_F(Chapters, TheReaderMovesThroughTheDocumentButCannotChangeIt) {
+  page(u"Form2").show();
+  click(u"Form2", u"Command1");
+  forms::Page& chapter = page(u"Form3");
+  QTextEdit& view = viewOf(chapter);
+  settle(view);
+  const QString before = view.toPlainText();
+  for (int key : {int(Qt::Key_X), int(Qt::Key_Delete), int(Qt::Key_Backspace), int(Qt::Key_Return)}) press(chapter, key);
+  EXPECT_EQ(view.toPlainText(), before);
+  press(chapter, Qt::Key_PageDown);
+  EXPECT_GT(view.textCursor().position(), 0);
+}
+
 // Figures 2 and 4 are wider than their boxes: what shows is their left part at full size, inside
 // the box's sunken border, which stays whole.
 TEST_F(Chapters, FiguresAreCutAtTheirBoxesNotScaled) {
