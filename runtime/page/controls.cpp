@@ -194,7 +194,12 @@ TextBox::TextBox(QString name, QWidget* parent)
 }
 
 QString TextBox::text() const { return as<QLineEdit>(widget_)->text(); }
-void TextBox::setText(const QString& text) { as<QLineEdit>(widget_)->setText(text); }
+void TextBox::setText(const QString& text) {
+  // A text set by the program shows from its start, as the edit control does, not scrolled to its end.
+  auto* edit = as<QLineEdit>(widget_);
+  edit->setText(text);
+  edit->setCursorPosition(0);
+}
 void TextBox::setBackColor(std::uint32_t colour) { setPaletteColour(widget_, QPalette::Base, colour); }
 void TextBox::setForeColor(std::uint32_t colour) { setPaletteColour(widget_, QPalette::Text, colour); }
 void TextBox::setAlignment(int alignment) {

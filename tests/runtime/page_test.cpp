@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -252,6 +253,10 @@ TEST(Controls, ListComboCheckAndOptionRaiseClickOnTheUsersActionsOnly) {
   EXPECT_TRUE(two.value());
   two.setValue(false);
   EXPECT_FALSE(two.value());
+
+  // A result too long for its box shows its first digits, not its last.
+  page.textBox(u"Text1").setText(QStringLiteral("0.333333333333333"));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(page.textBox(u"Text1").widget())->cursorPosition(), 0);
 }
 
 TEST(Accessibility, EveryControlsTextReachesAssistiveTechnology) {
