@@ -113,7 +113,7 @@ void CommandButton::click() { as<WrapButton>(widget_)->click(); }
 // Label
 
 Label::Label(QString name, QWidget* parent)
-    : PlacedControl(std::move(name), ControlKind::Label, new QLabel(parent)),
+    : PlacedControl(std::move(name), ControlKind::Label, new LabelWidget(parent)),
       backColor_(kButtonFace),
       foreColor_(kButtonText) {
   auto* label = as<QLabel>(widget_);

@@ -11,6 +11,7 @@
 
 #include "fixture.h"
 #include "runtime/page/page_table.h"
+#include "runtime/page/widgets.h"
 #include "support/grab.h"
 
 namespace {
@@ -157,6 +158,7 @@ TEST(Keys, EnterAndSpaceOnTheFocusedButtonClickIt) {
   }
 }
 
+// Lines are counted as bands of ink, so the caption has no descenders that would touch the line below.
 TEST(Wrapping, LongCaptionsWrapInsideButtonsAndLabelsAndAreCutAtTheBottom) {
   struct Case {
     const char* kind;
@@ -169,7 +171,7 @@ TEST(Wrapping, LongCaptionsWrapInsideButtonsAndLabelsAndAreCutAtTheBottom) {
   };
   for (const Case& c : cases) {
     auto page = testkit::pageFromText(
-        QStringLiteral("Wrap"), QStringLiteral("Page Wrap\n  BackColor = &H00FFFFFF&\n%1 Control1\n  Caption = \"Айлар тізімін\"\n"
+        QStringLiteral("Wrap"), QStringLiteral("Page Wrap\n  BackColor = &H00FFFFFF&\n%1 Control1\n  Caption = \"Тамыз Казан\"\n"
                                                "  Left = 0\n  Top = 0\n  Width = 750\n  Height = %2\n  BackStyle = 0\n")
                                     .arg(QLatin1String(c.kind))
                                     .arg(c.height)
@@ -182,6 +184,27 @@ TEST(Wrapping, LongCaptionsWrapInsideButtonsAndLabelsAndAreCutAtTheBottom) {
     const QRect inner = shot.rect().adjusted(4, 4, -4, -4);
     EXPECT_EQ(testkit::darkBands(shot, c.kind == QLatin1String("Label") ? QRect() : inner), c.lines)
         << c.kind << " " << c.height;
+  }
+}
+
+// A label breaks its caption at blanks only, so a number is never split across two lines.
+TEST(Wrapping, LabelsBreakAtBlanksOnlyAndKeepTooLongWordsWhole) {
+  const QFontMetrics m(QFont(QStringLiteral("Liberation Sans"), 10));
+  const int twoWords = m.horizontalAdvance(QStringLiteral("ab cd"));
+  struct Case {
+    const char* caption;
+    int width;
+    QStringList lines;
+  } cases[] = {
+      {"ab cd", twoWords, {"ab cd"}},
+      {"ab cd", twoWords - 1, {"ab", "cd"}},
+      {" .618033988749895", 20, {" .618033988749895"}},
+      {"x= -1.5", m.horizontalAdvance(QStringLiteral("x=")), {"x=", "-1.5"}},
+      {"one\r\ntwo", 1000, {"one", "two"}},
+      {"", 10, {""}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(forms::labelLines(QString::fromUtf8(c.caption), m, c.width), c.lines) << c.caption;
   }
 }
 
