@@ -211,6 +211,9 @@ void TextBox::setAlignment(int alignment) {
 ListBox::ListBox(QString name, QWidget* parent)
     : PlacedControl(std::move(name), ControlKind::ListBox, new QListWidget(parent)) {
   widget_->setFocusPolicy(Qt::StrongFocus);
+  // Marks the empty choice as set on purpose, so taking the focus does not make the first item
+  // current (and raise Click) before the user has chosen anything.
+  as<QListWidget>(widget_)->setCurrentIndex(QModelIndex());
 }
 
 void ListBox::addItem(const QString& item) {
