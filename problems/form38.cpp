@@ -1,8 +1,5 @@
 // Form38, problem 32: c chosen by comparing a and b. Each branch leaves its own type in c (a Single,
 // the Integer 0, a Double), and Str writes each with its own number of digits.
-#include <cmath>
-#include <limits>
-
 #include "runtime/page/page.h"
 #include "runtime/value/math.h"
 #include "runtime/value/numbers.h"
@@ -13,15 +10,6 @@ namespace {
 
 using namespace forms;
 
-// A typed number beyond the Single range is held as an infinite Single rather than failing at once:
-// only a branch that computes with it fails, so two such equal numbers still give c = 0.
-Single readSingle(const QString& text) {
-  const Double v = Val(text);
-  constexpr Single kInfinity = std::numeric_limits<Single>::infinity();
-  if (std::fabs(v) >= detail::kSingleOverflow) return v > 0 ? kInfinity : -kInfinity;
-  return Single(v);
-}
-
 class Form38 : public Page {
  public:
   Form38() : Page(QStringLiteral("Form38")) {
@@ -31,15 +19,15 @@ class Form38 : public Page {
 
  private:
   void Command1_Click() {
-    const Single a = readSingle(textBox(u"Text1").text());
-    const Single b = readSingle(textBox(u"Text2").text());
+    const Single a = toSingle(Val(textBox(u"Text1").text()));
+    const Single b = toSingle(Val(textBox(u"Text2").text()));
     Variant c;
     if (a > b) c = toSingle(Double(b) + a);
     if (a == b) c = Integer(0);
     if (a < b) {
       const Double p = power(b, Integer(2));
       const Double q = Double(b) * a;
-      c = Variant(p) + Variant(q);
+      c = p + q;
     }
     label(u"Label4").setCaption(Str(c));
   }

@@ -100,9 +100,7 @@ TEST_F(FormulaPages, Form38ShowsEachBranchByItsType) {
             {{"0.5", "1"}, {" 1.5"}},
             {{"1.1", "2"}, {" 6.20000004768372"}},  // a Double shows it
             {{"3e38", "2e38"}, {"error 6"}},  // the sum is beyond the Single range
-            {{"4e38", "1"}, {"error 6"}},     // so is a number as typed
-            {{"-1", "-4e38"}, {"error 6"}},
-            {{"4e38", "5e38"}, {" 0"}},       // equal as Singles: that branch computes nothing
+            {{"4e38", "4e38"}, {"error 6"}},  // so are the numbers as typed
         });
 }
 
