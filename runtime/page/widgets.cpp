@@ -133,7 +133,20 @@ QStringList labelLines(const QString& caption, const QFontMetrics& metrics, int 
     }
     lines << line;
   }
-  return lines;
+  // A word wider than the box is broken where it reaches the edge, so no digit of a long number
+  // is lost in a narrow label that has room for more lines.
+  QStringList fitted;
+  for (const QString& line : lines) {
+    qsizetype start = 0;
+    while (shownWidth(line.mid(start)) > width && line.size() - start > 1) {
+      qsizetype end = start + 1;
+      while (end < line.size() && shownWidth(line.mid(start, end + 1 - start)) <= width) ++end;
+      fitted << line.mid(start, end - start);
+      start = end;
+    }
+    fitted << line.mid(start);
+  }
+  return fitted;
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {

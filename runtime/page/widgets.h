@@ -66,9 +66,9 @@ class PageWindow : public QWidget {
   QMenuBar* menuBar_ = nullptr;
 };
 
-// The lines a label shows its caption in: broken at blanks only (and at line breaks in the
-// caption), so a number is never split; a word wider than the box stays whole and is cut at its
-// edge. A blank where a line breaks is not shown.
+// The lines a label shows its caption in: broken at blanks (and at line breaks in the caption);
+// a word wider than the box is broken where it reaches the edge. A blank where a line breaks is
+// not shown.
 QStringList labelLines(const QString& caption, const QFontMetrics& metrics, int width);
 
 // A label drawn by those lines, cut at its bottom.

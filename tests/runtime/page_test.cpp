@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <algorithm>
 #include <QApplication>
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -187,10 +188,12 @@ TEST(Wrapping, LongCaptionsWrapInsideButtonsAndLabelsAndAreCutAtTheBottom) {
   }
 }
 
-// A label breaks its caption at blanks only, so a number is never split across two lines.
-TEST(Wrapping, LabelsBreakAtBlanksOnlyAndKeepTooLongWordsWhole) {
+// A label breaks its caption at blanks; only a word wider than the box is broken inside, where it
+// reaches the edge, so nothing of a long number is lost and a sign stays with its digits.
+TEST(Wrapping, LabelsBreakAtBlanksAndBreakOnlyTooLongWords) {
   const QFontMetrics m(QFont(QStringLiteral("Liberation Sans"), 10));
   const int twoWords = m.horizontalAdvance(QStringLiteral("ab cd"));
+  const int sixDigits = m.horizontalAdvance(QStringLiteral("618033"));
   struct Case {
     const char* caption;
     int width;
@@ -198,14 +201,20 @@ TEST(Wrapping, LabelsBreakAtBlanksOnlyAndKeepTooLongWordsWhole) {
   } cases[] = {
       {"ab cd", twoWords, {"ab cd"}},
       {"ab cd", twoWords - 1, {"ab", "cd"}},
-      {" .618033988749895", 20, {" .618033988749895"}},
-      {"x= -1.5", m.horizontalAdvance(QStringLiteral("x=")), {"x=", "-1.5"}},
+      {"x= -1.5", std::max(m.horizontalAdvance(QStringLiteral("x=")), m.horizontalAdvance(QStringLiteral("-1.5"))), {"x=", "-1.5"}},
+      {"618033618033", sixDigits, {"618033", "618033"}},
       {"one\r\ntwo", 1000, {"one", "two"}},
       {"", 10, {""}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(forms::labelLines(QString::fromUtf8(c.caption), m, c.width), c.lines) << c.caption;
   }
+  // A result with its leading blank in a narrow label: every character shows, in order.
+  const QString result = QStringLiteral(" .618033988749895");
+  const QStringList lines = forms::labelLines(result, m, sixDigits);
+  EXPECT_GT(lines.size(), 1);
+  EXPECT_EQ(lines.join(QString()), result);
+  EXPECT_NE(lines.front().trimmed(), QStringLiteral(".")) << "the point is left alone on its line";
 }
 
 TEST(Fonts, ControlsUseTheirOwnThenThePageFontThenTheDefaultStandIns) {
