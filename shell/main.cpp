@@ -5,5 +5,8 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return forms::run(textbook::pages());
+  const int code = forms::run(textbook::pages());
+  // The pages' windows go before the application does.
+  textbook::resetPages();
+  return code;
 }

@@ -5,11 +5,15 @@
 
 namespace forms {
 class Page;
+class PageTable;
 }
 
 namespace textbook {
 
 // Hides `from`, then shows the page named `to` (made on first use), modeless and with no owner.
 void goToPage(forms::Page& from, QStringView to);
+// The same step on another table (tests). If the page `to` cannot be shown, `from` is shown
+// again and the error goes on to the dispatcher.
+void goToPage(forms::PageTable& table, forms::Page& from, QStringView to);
 
 }  // namespace textbook

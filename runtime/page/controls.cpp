@@ -113,7 +113,7 @@ void CommandButton::click() { as<WrapButton>(widget_)->click(); }
 // Label
 
 Label::Label(QString name, QWidget* parent)
-    : PlacedControl(std::move(name), ControlKind::Label, new QLabel(parent)),
+    : PlacedControl(std::move(name), ControlKind::Label, new LabelWidget(parent)),
       backColor_(kButtonFace),
       foreColor_(kButtonText) {
   auto* label = as<QLabel>(widget_);
@@ -194,7 +194,12 @@ TextBox::TextBox(QString name, QWidget* parent)
 }
 
 QString TextBox::text() const { return as<QLineEdit>(widget_)->text(); }
-void TextBox::setText(const QString& text) { as<QLineEdit>(widget_)->setText(text); }
+void TextBox::setText(const QString& text) {
+  // A text set by the program shows from its start, as the edit control does, not scrolled to its end.
+  auto* edit = as<QLineEdit>(widget_);
+  edit->setText(text);
+  edit->setCursorPosition(0);
+}
 void TextBox::setBackColor(std::uint32_t colour) { setPaletteColour(widget_, QPalette::Base, colour); }
 void TextBox::setForeColor(std::uint32_t colour) { setPaletteColour(widget_, QPalette::Text, colour); }
 void TextBox::setAlignment(int alignment) {
@@ -206,6 +211,9 @@ void TextBox::setAlignment(int alignment) {
 ListBox::ListBox(QString name, QWidget* parent)
     : PlacedControl(std::move(name), ControlKind::ListBox, new QListWidget(parent)) {
   widget_->setFocusPolicy(Qt::StrongFocus);
+  // Marks the empty choice as set on purpose, so taking the focus does not make the first item
+  // current (and raise Click) before the user has chosen anything.
+  as<QListWidget>(widget_)->setCurrentIndex(QModelIndex());
 }
 
 void ListBox::addItem(const QString& item) {
@@ -504,6 +512,11 @@ void Menu::setVisible(bool visible) { action_->setVisible(visible); }
 
 RichTextBox::RichTextBox(QString name, QWidget* parent)
     : PlacedControl(std::move(name), ControlKind::RichTextBox, new QTextEdit(parent)) {
+  // A reading view: the chapter cannot be changed, but the caret still moves with the keys, so
+  // the reader can page through it and select text to copy.
+  auto* view = as<QTextEdit>(widget_);
+  view->setReadOnly(true);
+  view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   widget_->setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <algorithm>
 #include <set>
 #include <stdexcept>
@@ -324,6 +325,8 @@ void Page::buildControl(const Block& b, const QString& resourceRoot) {
       if (!file.open(QIODevice::ReadOnly)) unreadable(d, b, QStringLiteral("Document"));
       const QByteArray rtf = file.readAll();
       richtext::readRtf(rtf, *c->document());
+      // The caret went along with the text as it was read in; the reader starts at the top.
+      static_cast<QTextEdit*>(c->widget())->moveCursor(QTextCursor::Start);
     }
     made = std::move(c);
   } else if (kind == u"Menu") {

@@ -51,7 +51,8 @@ int run(PageTable& table) {
   // Numbers and dates are written by the user's own settings, read once for the whole run.
   setSettings(settingsFromLocale(QLocale::system()));
   // Through the dispatcher, so that a start-up page that cannot be built is reported, not fatal.
-  dispatch::load([&table] { table.instance(table.startUpName()).show(); });
+  // With no page to show there is nothing the user could close, so the run ends after the report.
+  if (!dispatch::load([&table] { table.instance(table.startUpName()).show(); })) return 1;
   return QApplication::exec();
 }
 

@@ -112,6 +112,60 @@ void PageWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+QStringList labelLines(const QString& caption, const QFontMetrics& metrics, int width) {
+  const auto shownWidth = [&metrics](const QString& line) {
+    qsizetype end = line.size();
+    while (end > 0 && line[end - 1] == u' ') --end;
+    return metrics.horizontalAdvance(line.left(end));
+  };
+  QStringList lines;
+  for (QString paragraph : caption.split(u'\n')) {
+    paragraph.remove(u'\r');
+    const QStringList words = paragraph.split(u' ');
+    QString line = words.front();
+    for (qsizetype i = 1; i < words.size(); ++i) {
+      const QString longer = line + u' ' + words[i];
+      if (shownWidth(longer) <= width || line.trimmed().isEmpty()) {
+        line = longer;
+      } else {
+        lines << line;
+        line = words[i];
+      }
+    }
+    lines << line;
+  }
+  // A word wider than the box is broken where it reaches the edge, so no digit of a long number
+  // is lost in a narrow label that has room for more lines.
+  QStringList fitted;
+  for (const QString& line : lines) {
+    qsizetype start = 0;
+    while (shownWidth(line.mid(start)) > width && line.size() - start > 1) {
+      qsizetype end = start + 1;
+      while (end < line.size() && shownWidth(line.mid(start, end + 1 - start)) <= width) ++end;
+      fitted << line.mid(start, end - start);
+      start = end;
+    }
+    fitted << line.mid(start);
+  }
+  return fitted;
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  drawFrame(&p);
+  const QRect box = contentsRect();
+  p.setClipRect(box);
+  p.setPen(palette().color(QPalette::WindowText));
+  const QFontMetrics metrics(font());
+  const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+  int top = box.top();
+  for (const QString& line : labelLines(text(), metrics, box.width())) {
+    if (top >= box.bottom()) break;
+    p.drawText(QRect(box.left(), top, box.width(), metrics.lineSpacing()), int(horizontal | Qt::AlignTop), line);
+    top += metrics.lineSpacing();
+  }
+}
+
 void WrapButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QStyleOptionButton option;

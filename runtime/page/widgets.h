@@ -2,7 +2,9 @@
 // The Qt widgets behind pages and controls. Internal to the page layer.
 
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -62,6 +64,20 @@ class PageWindow : public QWidget {
   Page& page_;
   Surface* surface_;
   QMenuBar* menuBar_ = nullptr;
+};
+
+// The lines a label shows its caption in: broken at blanks (and at line breaks in the caption);
+// a word wider than the box is broken where it reaches the edge. A blank where a line breaks is
+// not shown.
+QStringList labelLines(const QString& caption, const QFontMetrics& metrics, int width);
+
+// A label drawn by those lines, cut at its bottom.
+class LabelWidget : public QLabel {
+ public:
+  explicit LabelWidget(QWidget* parent) : QLabel(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A standard button whose caption wraps inside it; Enter clicks it as Space does.

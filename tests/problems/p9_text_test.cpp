@@ -131,6 +131,11 @@ TEST_F(TextPageTest, Form36ShowsTheCurrencyOfTheChosenCountry) {
   forms::ListBox& list = page.listBox(u"List1");
   forms::TextBox& text = page.textBox(u"Text1");
   ASSERT_EQ(list.listCount(), 11);
+  // The list takes the first focus; that alone chooses no country.
+  QApplication::setActiveWindow(page.window());
+  list.widget()->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(list.listIndex(), -1);
   EXPECT_EQ(text.text(), QString());  // before any choice
 
   const char* currencies[] = {"Фунт", "евро", "евро", "рупий", "крон", "евро",

@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <algorithm>
 #include <QApplication>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
 #include "fixture.h"
 #include "runtime/page/page_table.h"
+#include "runtime/page/widgets.h"
 #include "support/grab.h"
 
 namespace {
@@ -156,6 +159,7 @@ TEST(Keys, EnterAndSpaceOnTheFocusedButtonClickIt) {
   }
 }
 
+// Lines are counted as bands of ink, so the caption has no descenders that would touch the line below.
 TEST(Wrapping, LongCaptionsWrapInsideButtonsAndLabelsAndAreCutAtTheBottom) {
   struct Case {
     const char* kind;
@@ -168,7 +172,7 @@ TEST(Wrapping, LongCaptionsWrapInsideButtonsAndLabelsAndAreCutAtTheBottom) {
   };
   for (const Case& c : cases) {
     auto page = testkit::pageFromText(
-        QStringLiteral("Wrap"), QStringLiteral("Page Wrap\n  BackColor = &H00FFFFFF&\n%1 Control1\n  Caption = \"Айлар тізімін\"\n"
+        QStringLiteral("Wrap"), QStringLiteral("Page Wrap\n  BackColor = &H00FFFFFF&\n%1 Control1\n  Caption = \"Тамыз Казан\"\n"
                                                "  Left = 0\n  Top = 0\n  Width = 750\n  Height = %2\n  BackStyle = 0\n")
                                     .arg(QLatin1String(c.kind))
                                     .arg(c.height)
@@ -182,6 +186,35 @@ TEST(Wrapping, LongCaptionsWrapInsideButtonsAndLabelsAndAreCutAtTheBottom) {
     EXPECT_EQ(testkit::darkBands(shot, c.kind == QLatin1String("Label") ? QRect() : inner), c.lines)
         << c.kind << " " << c.height;
   }
+}
+
+// A label breaks its caption at blanks; only a word wider than the box is broken inside, where it
+// reaches the edge, so nothing of a long number is lost and a sign stays with its digits.
+TEST(Wrapping, LabelsBreakAtBlanksAndBreakOnlyTooLongWords) {
+  const QFontMetrics m(QFont(QStringLiteral("Liberation Sans"), 10));
+  const int twoWords = m.horizontalAdvance(QStringLiteral("ab cd"));
+  const int sixDigits = m.horizontalAdvance(QStringLiteral("618033"));
+  struct Case {
+    const char* caption;
+    int width;
+    QStringList lines;
+  } cases[] = {
+      {"ab cd", twoWords, {"ab cd"}},
+      {"ab cd", twoWords - 1, {"ab", "cd"}},
+      {"x= -1.5", std::max(m.horizontalAdvance(QStringLiteral("x=")), m.horizontalAdvance(QStringLiteral("-1.5"))), {"x=", "-1.5"}},
+      {"618033618033", sixDigits, {"618033", "618033"}},
+      {"one\r\ntwo", 1000, {"one", "two"}},
+      {"", 10, {""}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(forms::labelLines(QString::fromUtf8(c.caption), m, c.width), c.lines) << c.caption;
+  }
+  // A result with its leading blank in a narrow label: every character shows, in order.
+  const QString result = QStringLiteral(" .618033988749895");
+  const QStringList lines = forms::labelLines(result, m, sixDigits);
+  EXPECT_GT(lines.size(), 1);
+  EXPECT_EQ(lines.join(QString()), result);
+  EXPECT_NE(lines.front().trimmed(), QStringLiteral(".")) << "the point is left alone on its line";
 }
 
 TEST(Fonts, ControlsUseTheirOwnThenThePageFontThenTheDefaultStandIns) {
@@ -252,6 +285,10 @@ TEST(Controls, ListComboCheckAndOptionRaiseClickOnTheUsersActionsOnly) {
   EXPECT_TRUE(two.value());
   two.setValue(false);
   EXPECT_FALSE(two.value());
+
+  // A result too long for its box shows its first digits, not its last.
+  page.textBox(u"Text1").setText(QStringLiteral("0.333333333333333"));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(page.textBox(u"Text1").widget())->cursorPosition(), 0);
 }
 
 TEST(Accessibility, EveryControlsTextReachesAssistiveTechnology) {
