@@ -2,7 +2,6 @@
 // docs/screenshots/*.png for the README and for people who have not run the textbook.
 #include <QApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QWidget>
 #include <cstdio>
 #include <functional>
@@ -51,12 +50,7 @@ int main(int argc, char** argv) {
   const Shot shots[] = {
       {"title.png", u"Form1", {}},
       {"contents.png", u"Form2", {}},
-      {"chapter.png", u"Form3",
-       [](forms::Page& p) {
-         // The view opens at the end of its document; the reader goes to its start with Ctrl+Home.
-         QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::ControlModifier);
-         QCoreApplication::sendEvent(p.richTextBox(u"RichTextBox1").widget(), &home);
-       }},
+      {"chapter.png", u"Form3", {}},
       {"index.png", u"Form5", {}},
       {"problem1.png", u"Form6",
        [](forms::Page& p) {
