@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <limits>
 #include <QTimer>
 
 #include "runtime/dispatch/dispatcher.h"
@@ -190,6 +191,8 @@ void Label::setFontStrikethru(bool on) {
 
 TextBox::TextBox(QString name, QWidget* parent)
     : PlacedControl(std::move(name), ControlKind::TextBox, new QLineEdit(parent)) {
+  // No MaxLength is stored, so a box takes a text of any length, as typed or pasted.
+  as<QLineEdit>(widget_)->setMaxLength(std::numeric_limits<int>::max());
   widget_->setFocusPolicy(Qt::StrongFocus);
 }
 

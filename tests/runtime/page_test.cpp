@@ -291,6 +291,14 @@ TEST(Controls, ListComboCheckAndOptionRaiseClickOnTheUsersActionsOnly) {
   EXPECT_EQ(qobject_cast<QLineEdit*>(page.textBox(u"Text1").widget())->cursorPosition(), 0);
 }
 
+TEST(Controls, ATextBoxKeepsAHugeTextWhole) {
+  SamplePage page;
+  page.show();
+  const QString huge(100000, QLatin1Char('7'));
+  page.textBox(u"Text1").setText(huge);
+  EXPECT_EQ(page.textBox(u"Text1").text(), huge);
+}
+
 TEST(Accessibility, EveryControlsTextReachesAssistiveTechnology) {
   SamplePage page;
   page.show();
