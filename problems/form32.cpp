@@ -1,43 +1,15 @@
 // Form32: the flip-book of a person. It steps twice as far as the others, but its timer has no
 // interval, so it never ticks and the page stays as it was laid out.
-#include "runtime/page/page.h"
-#include "runtime/page/picture.h"
-#include "runtime/value/numbers.h"
-#include "shell/navigation.h"
+#include "problems/flip_book.h"
 #include "shell/page_registration.h"
 
 namespace {
 
-using namespace forms;
-
-class Form32 : public Page {
+class Form32 : public problems::FlipBook {
  public:
-  Form32() : Page(QStringLiteral("Form32")) {
-    on(u"Command1", Event::Click, [this] { Command1_Click(); });
-    on(u"Timer1", Event::Timer, [this] { Timer1_Timer(); });
-  }
-
- private:
-  void Command1_Click() { textbook::goToPage(*this, u"Form5"); }
-
-  void Timer1_Timer() {
-    // No cache: the file is read on every tick, so a picture changed on disk shows at once.
-    if (pictureFlag) {
-      image(u"Image1").setPicture(loadPicture(QStringLiteral("D:\\a1.bmp")));
-      pictureFlag = false;
-    } else {
-      image(u"Image1").setPicture(loadPicture(QStringLiteral("D:\\a2.bmp")));
-      pictureFlag = true;
-    }
-    // Read anew each tick: a resized window moves the wrap point from the next tick on.
-    const Long pageWidth = toLong(Variant(static_cast<Single>(width())));
-    const Integer sum = picturePosition + Integer(200);
-    picturePosition = Integer(Mod(Long(sum), pageWidth).value());
-    image(u"Image1").setLeft(picturePosition.value());
-  }
-
-  Boolean pictureFlag = false;
-  Integer picturePosition;
+  Form32()
+      : FlipBook(QStringLiteral("Form32"),
+                 {QStringLiteral("D:\\a1.bmp"), QStringLiteral("D:\\a2.bmp"), forms::Integer(200)}) {}
 };
 
 }  // namespace
