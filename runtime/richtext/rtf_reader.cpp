@@ -22,7 +22,7 @@ constexpr int kMaxColumns = 64;
 constexpr qsizetype kMaxPictureBytes = qsizetype(8) << 20;
 // The document holds every picture decoded: a few kilobytes of RTF can ask for many huge pictures,
 // so past this many pixels in all, the pictures that follow are left out.
-constexpr qint64 kMaxDocumentPixels = qint64(32) << 20;
+constexpr qint64 kMaxDocumentPixels = qint64(64) << 20;
 constexpr double kTwipsPerPixel = 15;
 constexpr int kMaxTwips = 31680;  // 22 inches, the widest page RTF describes
 

@@ -248,14 +248,14 @@ TEST(RtfPictures, ManyLargePicturesStayWithinABoundOfMemory) {
   wmf.windowExt(10, 10).rectangle(0, 0, 10, 10);
   const QByteArray large = "{\\pict\\wmetafile8\\picwgoal7500\\pichgoal7500 " + hex(wmf.bytes()) + "}";
   QByteArray rtf = kHeader;
-  for (int i = 0; i < 60; ++i) rtf += large;
+  for (int i = 0; i < 100; ++i) rtf += large;
   QTextDocument document;
   readRtf(rtf + "\\par}", document);
   std::vector<ShownImage> shown = images(document);
-  EXPECT_GE(shown.size(), 20u);
+  EXPECT_GE(shown.size(), 50u);
   qint64 pixels = 0;
   for (const ShownImage& s : shown) pixels += qint64(s.image.width()) * s.image.height();
-  EXPECT_LE(pixels, qint64(34) << 20);
+  EXPECT_LE(pixels, qint64(66) << 20);
 }
 
 TEST(RtfPictures, BrokenPictureDataShowsNothing) {
