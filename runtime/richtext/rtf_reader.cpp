@@ -20,6 +20,9 @@ namespace {
 constexpr int kMaxDepth = 200;
 constexpr int kMaxColumns = 64;
 constexpr qsizetype kMaxPictureBytes = qsizetype(8) << 20;
+// The document holds every picture decoded: a few kilobytes of RTF can ask for many huge pictures,
+// so past this many pixels in all, the pictures that follow are left out.
+constexpr qint64 kMaxDocumentPixels = qint64(64) << 20;
 constexpr double kTwipsPerPixel = 15;
 constexpr int kMaxTwips = 31680;  // 22 inches, the widest page RTF describes
 
@@ -144,6 +147,7 @@ class Reader {
   RtfPicture picture_;
   int nibble_ = -1;
   int pictureCount_ = 0;
+  qint64 picturePixels_ = 0;
 };
 
 void Reader::read(QByteArrayView rtf) {
@@ -557,8 +561,10 @@ void Reader::row() {
 void Reader::insertPicture() {
   RtfPicture picture = std::move(picture_);
   picture_ = RtfPicture{};
+  if (picturePixels_ >= kMaxDocumentPixels) return;
   QImage image = renderPicture(picture);
   if (image.isNull()) return;
+  picturePixels_ += qint64(image.width()) * image.height();
   place();
   flush();
   QSizeF size = pictureDisplaySize(picture, image.deviceIndependentSize());

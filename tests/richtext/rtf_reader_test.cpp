@@ -242,6 +242,22 @@ TEST(RtfPictures, ShownInLineAtTheirGoalSize) {
   }
 }
 
+TEST(RtfPictures, ManyLargePicturesStayWithinABoundOfMemory) {
+  // Each picture is shown 500 pixels a side, so decoded at 1000 x 1000.
+  WmfBuilder wmf;
+  wmf.windowExt(10, 10).rectangle(0, 0, 10, 10);
+  const QByteArray large = "{\\pict\\wmetafile8\\picwgoal7500\\pichgoal7500 " + hex(wmf.bytes()) + "}";
+  QByteArray rtf = kHeader;
+  for (int i = 0; i < 100; ++i) rtf += large;
+  QTextDocument document;
+  readRtf(rtf + "\\par}", document);
+  std::vector<ShownImage> shown = images(document);
+  EXPECT_GE(shown.size(), 50u);
+  qint64 pixels = 0;
+  for (const ShownImage& s : shown) pixels += qint64(s.image.width()) * s.image.height();
+  EXPECT_LE(pixels, qint64(66) << 20);
+}
+
 TEST(RtfPictures, BrokenPictureDataShowsNothing) {
   const QByteArray groups[] = {
       "{\\pict\\wmetafile8\\picwgoal600\\pichgoal300 zz01qq}",
