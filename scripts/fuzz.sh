@@ -12,7 +12,7 @@ export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1
 
 cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/fuzz -j4
+cmake --build build/fuzz -j "$(nproc)"
 bin=$PWD/build/fuzz
 crashes=$bin/crashes
 mkdir -p "$crashes"

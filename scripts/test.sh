@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test headless,
-# then runs the suite again under the address and undefined-behaviour sanitizers.
+# Builds everything with warnings as errors and runs every test headless, fuzzes each parser for a
+# minute, then runs the whole suite again under the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,6 +10,8 @@ jobs=$(nproc)
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
+
+bash scripts/fuzz.sh 60
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
