@@ -49,8 +49,10 @@ QSizeF Metafile::naturalSize() const {
 void Metafile::play(QPainter& painter, const QRectF& target) const {
   if (!valid_ || target.isEmpty()) return;
   MetafilePlayer player(painter, target, bounds_, objectCount_);
-  for (const Record& record : records_)
+  for (const Record& record : records_) {
+    if (player.exhausted()) break;
     player.play(record.function, LeBytes(QByteArrayView(data_).sliced(record.offset, record.size)));
+  }
 }
 
 }  // namespace forms::richtext

@@ -11,7 +11,11 @@
 #include <cmath>
 
 namespace forms::richtext {
+
 namespace {
+
+// How many times its own area a picture may paint in all.
+constexpr double kPaintBudget = 256;
 
 enum : quint16 {
   kSaveDc = 0x001E,
@@ -88,7 +92,7 @@ double parametricAngle(const QRectF& box, QPointF point) {
 
 MetafilePlayer::MetafilePlayer(QPainter& painter, const QRectF& target, const QRect& bounds,
                                int objectCount)
-    : painter_(painter) {
+    : painter_(painter), target_(target), paintBudget_(kPaintBudget * std::max(1.0, target.width() * target.height())) {
   painter_.save();
   painter_.setClipRect(target, Qt::IntersectClip);
   painter_.setRenderHint(QPainter::Antialiasing);
@@ -151,7 +155,14 @@ QPen MetafilePlayer::pen() const {
   return QPen(p.color, width, style, Qt::RoundCap, Qt::RoundJoin);
 }
 
+bool MetafilePlayer::spend(const QRectF& device) {
+  const QRectF covered = device.normalized().intersected(target_);
+  paintBudget_ -= std::max(1.0, covered.width() * covered.height());
+  return paintBudget_ >= 0;
+}
+
 void MetafilePlayer::fillAndStroke(const QPainterPath& path) {
+  if (!spend(painter_.transform().mapRect(path.boundingRect()))) return;
   QPainterPath filled = path;
   filled.setFillRule(state_.winding ? Qt::WindingFill : Qt::OddEvenFill);
   const Brush& b = state_.brush;
@@ -175,7 +186,7 @@ void MetafilePlayer::fillAndStroke(const QPainterPath& path) {
 
 void MetafilePlayer::stroke(const QPainterPath& path) {
   QPen p = pen();
-  if (p.style() == Qt::NoPen) return;
+  if (p.style() == Qt::NoPen || !spend(painter_.transform().mapRect(path.boundingRect()))) return;
   painter_.strokePath(path, p);
 }
 
@@ -537,6 +548,7 @@ void MetafilePlayer::drawImage(const QImage& image, const LeBytes& in, qint64 at
   if (source.isEmpty()) return;
   QPointF a = map(xDst, yDst), b = map(xDst + dstW, yDst + dstH);
   bool flipX = (b.x() < a.x()) != (srcW < 0), flipY = (b.y() < a.y()) != (srcH < 0);
+  if (!spend(painter_.transform().mapRect(QRectF(a, b)))) return;
   QImage part = image.copy(source);
   if (flipX || flipY) part = part.mirrored(flipX, flipY);
   painter_.save();

@@ -25,6 +25,9 @@ class MetafilePlayer {
   MetafilePlayer& operator=(const MetafilePlayer&) = delete;
 
   void play(quint16 function, const LeBytes& params);
+  // True once the records have painted, in all, many times the target's area: a picture of a few
+  // hundred shapes never gets there, and a hostile one cannot keep the view busy for minutes.
+  bool exhausted() const { return paintBudget_ < 0; }
 
  private:
   struct Pen {
@@ -81,7 +84,12 @@ class MetafilePlayer {
   void drawImage(const QImage& image, const LeBytes& in, qint64 at, bool rowsFromBottom);
   QImage bitmap16(const LeBytes& in, qint64 at) const;
 
+  // Takes the part of the target that `device` covers from the budget; false once it is spent.
+  bool spend(const QRectF& device);
+
   QPainter& painter_;
+  QRectF target_;
+  double paintBudget_;
   State state_;
   std::vector<State> saved_;
   std::vector<Object> objects_;

@@ -72,6 +72,21 @@ TEST(MetafileMapping, WindowAndViewportPlaceTheRectangle) {
   }
 }
 
+// A picture may paint a few hundred times its own area; past that the rest of it is not drawn, so a
+// hostile file of thousands of full-size shapes cannot keep a chapter view busy for minutes.
+TEST(MetafileDamage, PaintingStopsOnceThePictureHasCoveredItselfManyTimes) {
+  struct Case {
+    int redShapes;
+    QColor last;
+  } cases[] = {{10, Qt::blue}, {1000, kRed}};
+  for (const Case& c : cases) {
+    WmfBuilder w = redFill().windowExt(100, 100);
+    for (int i = 0; i < c.redShapes; ++i) w.rectangle(0, 0, 100, 100);
+    w.brush(0, Qt::blue).select(2).rectangle(0, 0, 100, 100);
+    EXPECT_EQ(at(render(w.bytes({})), 50, 50), c.last) << c.redShapes << " shapes before the blue one";
+  }
+}
+
 TEST(MetafileShapes, EllipseHasItsOutlineAndFill) {
   WmfBuilder w;
   w.windowExt(200, 200).pen(0, 6, kBlue).select(0).brush(0, kRed).select(1).ellipse(20, 40, 180, 160);
