@@ -5,8 +5,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include "runtime/richtext/cp1251.h"
 #include "runtime/richtext/rtf_reader.h"
-#include "tools/docbuild/cp1251.h"
 #include "tools/docbuild/rtf_writer.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ QByteArray build(const std::string& source, const Style& style = {}, const QStri
 // Stored (look-alike) text as the document's code page bytes.
 QByteArray cp1251(const QString& text) {
   QByteArray bytes;
-  for (QChar c : text) bytes += char(docbuild::cp1251Byte(c));
+  for (QChar c : text) bytes += char(forms::richtext::unicodeToCp1251(c));
   return bytes;
 }
 
@@ -121,16 +121,8 @@ Reading read(QByteArrayView rtf) {
 
 // Code page bytes back to text, for messages a person can read.
 std::string readable(const QByteArray& bytes) {
-  static const std::vector<QChar> letters = [] {
-    std::vector<QChar> table(256, QChar(u'?'));
-    for (char16_t u = 1; u < 0xFFFF; ++u) {
-      const int b = docbuild::cp1251Byte(QChar(u));
-      if (b > 0) table[std::size_t(b)] = QChar(u);
-    }
-    return table;
-  }();
   QString text;
-  for (char c : bytes) text += letters[static_cast<unsigned char>(c)];
+  for (char c : bytes) text += forms::richtext::cp1251ToUnicode(static_cast<unsigned char>(c));
   return text.toStdString();
 }
 

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "runtime/richtext/cp1251.h"
-
 namespace docbuild {
 
 namespace {
@@ -31,7 +29,5 @@ QChar storedLetter(QChar c) {
   }
   return c;
 }
-
-int cp1251Byte(QChar c) { return forms::richtext::unicodeToCp1251(c); }
 
 }  // namespace docbuild

@@ -10,7 +10,4 @@ namespace docbuild {
 // every other character is returned unchanged.
 QChar storedLetter(QChar c);
 
-// The code page 1251 byte for `c`, or -1 when the code page has none.
-int cp1251Byte(QChar c);
-
 }  // namespace docbuild

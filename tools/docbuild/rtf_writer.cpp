@@ -1,5 +1,6 @@
 #include "tools/docbuild/rtf_writer.h"
 
+#include "runtime/richtext/cp1251.h"
 #include "tools/docbuild/cp1251.h"
 #include "tools/docbuild/metafile.h"
 
@@ -103,7 +104,7 @@ class Writer {
     if (c == u'\t') return word("\\tab");
     // The arrow of the menu paths is the one character the code page lacks that a document keeps.
     if (c.unicode() == 0x2192) return raw("\\u8594?");
-    const int byte = cp1251Byte(c);
+    const int byte = forms::richtext::unicodeToCp1251(c);
     if (byte < 0x20) {
       fail(where, QStringLiteral("character U+%1 cannot be stored in the document")
                       .arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper());
