@@ -14,7 +14,6 @@ namespace {
 constexpr int kKazakh = 1087;
 constexpr int kEnglish = 1033;
 constexpr int kRussian = 1049;
-constexpr int kFirstLineIndent = 567;
 constexpr int kTableWidth = 9360;
 constexpr qsizetype kHexPerLine = 128;
 
