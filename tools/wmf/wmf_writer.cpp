@@ -12,6 +12,16 @@ std::uint16_t word(int value) { return std::uint16_t(std::int16_t(value)); }
 std::uint16_t low(std::uint32_t value) { return std::uint16_t(value & 0xFFFF); }
 std::uint16_t high(std::uint32_t value) { return std::uint16_t(value >> 16); }
 
+// A point list as polyline and polygon records store it: the count, then each point x first.
+std::vector<std::uint16_t> pointWords(const std::vector<Point>& points) {
+  std::vector<std::uint16_t> words = {word(int(points.size()))};
+  for (const Point& p : points) {
+    words.push_back(word(p.x));
+    words.push_back(word(p.y));
+  }
+  return words;
+}
+
 void putWord(QByteArray& out, std::uint16_t value) {
   out.append(char(value & 0xFF));
   out.append(char(value >> 8));
@@ -110,23 +120,8 @@ void Writer::ellipse(int left, int top, int right, int bottom) {
   record(0x0418, {word(bottom), word(right), word(top), word(left)});
 }
 
-void Writer::polyline(const std::vector<Point>& points) {
-  std::vector<std::uint16_t> params = {word(int(points.size()))};
-  for (const Point& p : points) {
-    params.push_back(word(p.x));
-    params.push_back(word(p.y));
-  }
-  record(0x0325, params);
-}
-
-void Writer::polygon(const std::vector<Point>& points) {
-  std::vector<std::uint16_t> params = {word(int(points.size()))};
-  for (const Point& p : points) {
-    params.push_back(word(p.x));
-    params.push_back(word(p.y));
-  }
-  record(0x0324, params);
-}
+void Writer::polyline(const std::vector<Point>& points) { record(0x0325, pointWords(points)); }
+void Writer::polygon(const std::vector<Point>& points) { record(0x0324, pointWords(points)); }
 
 void Writer::moveTo(int x, int y) { record(0x0214, {word(y), word(x)}); }
 void Writer::lineTo(int x, int y) { record(0x0213, {word(y), word(x)}); }
