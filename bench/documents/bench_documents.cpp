@@ -41,10 +41,8 @@ qreal layOut(QTextDocument& doc, qreal width) {
   return doc.size().height();
 }
 
-struct Pictures {
-  std::vector<std::pair<QUrl, QVariant>> resources;
-  int count = 0;
-};
+// Each picture of the document with the image it refers to.
+using Pictures = std::vector<std::pair<QUrl, QVariant>>;
 
 Pictures picturesOf(const QTextDocument& doc) {
   Pictures found;
@@ -52,9 +50,8 @@ Pictures picturesOf(const QTextDocument& doc) {
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextCharFormat format = it.fragment().charFormat();
       if (!format.isImageFormat()) continue;
-      ++found.count;
       const QUrl url(format.toImageFormat().name());
-      found.resources.emplace_back(url, doc.resource(QTextDocument::ImageResource, url));
+      found.emplace_back(url, doc.resource(QTextDocument::ImageResource, url));
     }
   }
   return found;
@@ -102,7 +99,7 @@ int main(int argc, char** argv) {
       {
         t.start();
         QTextDocument doc;
-        for (const auto& [url, image] : pictures.resources) doc.addResource(QTextDocument::ImageResource, url, image);
+        for (const auto& [url, image] : pictures) doc.addResource(QTextDocument::ImageResource, url, image);
         doc.setHtml(html);
         layOut(doc, width);
         floor.push_back(t.nsecsElapsed() / 1e6);
@@ -110,7 +107,7 @@ int main(int argc, char** argv) {
     }
     const double f = median(floor), r = median(reader);
     const bool met = r <= 2 * f;
-    std::printf("  %-13s %-7s %8d %8.1f %8.1f %6.2f   %s\n", chapter.file, chapter.page, pictures.count, f, r, r / f,
+    std::printf("  %-13s %-7s %8d %8.1f %8.1f %6.2f   %s\n", chapter.file, chapter.page, int(pictures.size()), f, r, r / f,
                 met ? "met" : "missed");
     if (QByteArrayView(chapter.file) == "chapter2.rtf")
       std::printf("  %-13s %-7s %8s %8s %8.1f %6s   goal < 100 ms: %s\n", "", "", "", "", r, "", r < 100 ? "met" : "missed");
