@@ -12,7 +12,6 @@ namespace problems {
 
 class FlipBook : public forms::Page {
  protected:
-  // The flag starts clear and flips on every tick: B shows on the first tick, A on the second.
   struct Frames {
     QString fileA;
     QString fileB;
@@ -26,6 +25,7 @@ class FlipBook : public forms::Page {
   void Timer1_Timer();
 
   Frames frames_;
+  // Clear at first and flipped on every tick: B shows on the first tick, A on the second.
   forms::Boolean pictureFlag = false;
   forms::Integer picturePosition;
 };
