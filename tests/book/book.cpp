@@ -21,6 +21,13 @@ bool reachable(const forms::Control& c, forms::Page& page) {
   return w && w->isVisibleTo(page.window()) && w->isEnabled();
 }
 
+QStringList reachableNames(forms::Page& page, forms::ControlKind kind) {
+  QStringList names;
+  for (forms::Control* c : page.controls())
+    if (c->kind() == kind && reachable(*c, page)) names << c->name();
+  return names;
+}
+
 }  // namespace
 
 AnsweringDialogs::AnsweringDialogs() : before_(forms::setDialogs(this)) {}
@@ -158,18 +165,8 @@ std::vector<Action> actions(forms::Page& page, const QStringList& skipButtons) {
   return all;
 }
 
-QStringList textBoxes(forms::Page& page) {
-  QStringList names;
-  for (forms::Control* c : page.controls())
-    if (c->kind() == forms::ControlKind::TextBox && reachable(*c, page)) names << c->name();
-  return names;
-}
+QStringList textBoxes(forms::Page& page) { return reachableNames(page, forms::ControlKind::TextBox); }
 
-QStringList optionButtons(forms::Page& page) {
-  QStringList names;
-  for (forms::Control* c : page.controls())
-    if (c->kind() == forms::ControlKind::OptionButton && reachable(*c, page)) names << c->name();
-  return names;
-}
+QStringList optionButtons(forms::Page& page) { return reachableNames(page, forms::ControlKind::OptionButton); }
 
 }  // namespace book
