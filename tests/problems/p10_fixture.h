@@ -1,8 +1,6 @@
 #pragma once
-// A fresh page table and scripted dialogs for every test, drive D: in a temporary folder of
-// small bitmaps that tell apart by their widths, and the steps a user takes between pages.
-
-#include <gtest/gtest.h>
+// Scripted dialogs for every test, drive D: in a temporary folder of small bitmaps that tell apart
+// by their widths, and the steps a user takes between pages.
 
 #include <QDir>
 #include <QFile>
@@ -11,24 +9,23 @@
 #include <QTemporaryDir>
 #include <map>
 
-#include "runtime/page/page.h"
+#include "page_test.h"
 #include "shell/navigation.h"
-#include "shell/registry.h"
 #include "support/scripted_dialogs.h"
 
 namespace p10 {
 
-class ProblemPageTest : public testing::Test {
+class ProblemPageTest : public problemtest::PageTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(drive.isValid());
     for (const auto& [file, widthPixels] : bitmapWidths()) draw(file, widthPixels);
     driveBefore = qgetenv("TEXTBOOK_DRIVE_D");
     qputenv("TEXTBOOK_DRIVE_D", drive.path().toUtf8());
-    textbook::resetPages();
+    problemtest::PageTest::SetUp();
   }
   void TearDown() override {
-    textbook::resetPages();
+    problemtest::PageTest::TearDown();
     qputenv("TEXTBOOK_DRIVE_D", driveBefore);
   }
 
@@ -62,12 +59,6 @@ class ProblemPageTest : public testing::Test {
     QFile f(drive.filePath(file));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("BM no picture follows");
-  }
-
-  static forms::Page& open(QStringView name) {
-    forms::Page& page = textbook::pages().instance(name);
-    page.show();
-    return page;
   }
 
   // Back to the index with the page's own back button, then the page again from the index.

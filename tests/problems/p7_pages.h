@@ -3,18 +3,11 @@
 // clicked, the result labels read. A row's expected texts are the captions shown, or "error N"
 // when the click must report run-time error N and leave every caption as it was.
 
-#include <gtest/gtest.h>
-
 #include <QString>
 #include <QStringList>
-#include <ostream>
 
-#include "runtime/page/page.h"
-#include "runtime/value/settings.h"
-#include "shell/registry.h"
+#include "page_test.h"
 #include "support/scripted_dialogs.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace p7 {
 
@@ -30,18 +23,8 @@ struct Row {
   QStringList shown;
 };
 
-class FormulaPages : public ::testing::Test {
+class FormulaPages : public problemtest::PageTest {
  protected:
-  void SetUp() override { fresh(); }
-  void TearDown() override { fresh(); }
-
-  // The page from the program's page table, shown as the index shows it.
-  static forms::Page& open(QStringView name) {
-    forms::Page& page = textbook::pages().instance(name);
-    page.show();
-    return page;
-  }
-
   static void type(forms::Page& page, const Layout& layout, const QStringList& texts) {
     for (qsizetype i = 0; i < layout.boxes.size(); ++i) page.textBox(layout.boxes[i]).setText(texts.value(i));
   }
@@ -78,12 +61,6 @@ class FormulaPages : public ::testing::Test {
   }
 
   testkit::ScriptedDialogs dialogs;
-
- private:
-  static void fresh() {
-    textbook::resetPages();
-    forms::setSettings(forms::Settings{});
-  }
 };
 
 }  // namespace p7

@@ -2,40 +2,18 @@
 // The calculator, conversion, decision and loop pages driven as a user drives them: pages come
 // from the program's page table, clicks go through the dispatcher, dialogs answer by script.
 
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QString>
-#include <ostream>
 
-#include "runtime/page/page.h"
-#include "runtime/value/settings.h"
-#include "shell/registry.h"
+#include "page_test.h"
 #include "support/scripted_dialogs.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace p8 {
 
 inline QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-class PageTest : public ::testing::Test {
+class PageTest : public problemtest::PageTest {
  protected:
-  void SetUp() override {
-    forms::setSettings(forms::Settings{});
-    textbook::resetPages();
-  }
-  void TearDown() override {
-    textbook::resetPages();
-    forms::setSettings(forms::Settings{});
-  }
-
-  static forms::Page& open(QStringView name) {
-    forms::Page& page = textbook::pages().instance(name);
-    page.show();
-    return page;
-  }
-
   // The number of the error the click reported, 0 when it reported none.
   int click(forms::Page& page, QStringView button) {
     const auto before = dialogs.errors.size();
