@@ -77,13 +77,6 @@ bool isHeaderOrFooter(QByteArrayView name) {
   return false;
 }
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 class Reader {
  public:
   explicit Reader(QTextDocument& document) : document_(document), cursor_(&document) {}
