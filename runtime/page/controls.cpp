@@ -26,6 +26,13 @@ void setPaletteColour(QWidget* widget, QPalette::ColorRole role, std::uint32_t c
   widget->setPalette(palette);
 }
 
+// Changes one style of the widget's font and keeps the rest of it.
+void setFontStyle(QWidget* widget, void (QFont::*style)(bool), bool on) {
+  QFont font = widget->font();
+  (font.*style)(on);
+  widget->setFont(font);
+}
+
 Qt::Alignment horizontal(int alignment) {
   switch (alignment) {
     case 1: return Qt::AlignRight;
@@ -166,26 +173,10 @@ bool Label::fontItalic() const { return widget_->font().italic(); }
 bool Label::fontUnderline() const { return widget_->font().underline(); }
 bool Label::fontStrikethru() const { return widget_->font().strikeOut(); }
 
-void Label::setFontBold(bool on) {
-  QFont f = widget_->font();
-  f.setBold(on);
-  widget_->setFont(f);
-}
-void Label::setFontItalic(bool on) {
-  QFont f = widget_->font();
-  f.setItalic(on);
-  widget_->setFont(f);
-}
-void Label::setFontUnderline(bool on) {
-  QFont f = widget_->font();
-  f.setUnderline(on);
-  widget_->setFont(f);
-}
-void Label::setFontStrikethru(bool on) {
-  QFont f = widget_->font();
-  f.setStrikeOut(on);
-  widget_->setFont(f);
-}
+void Label::setFontBold(bool on) { setFontStyle(widget_, &QFont::setBold, on); }
+void Label::setFontItalic(bool on) { setFontStyle(widget_, &QFont::setItalic, on); }
+void Label::setFontUnderline(bool on) { setFontStyle(widget_, &QFont::setUnderline, on); }
+void Label::setFontStrikethru(bool on) { setFontStyle(widget_, &QFont::setStrikeOut, on); }
 
 // TextBox
 
