@@ -26,6 +26,12 @@ void setPaletteColour(QWidget* widget, QPalette::ColorRole role, std::uint32_t c
   widget->setPalette(palette);
 }
 
+// A control that fills its whole box with its BackColor, not only what its style paints.
+void fillBackground(QWidget* widget, std::uint32_t colour) {
+  setPaletteColour(widget, QPalette::Window, colour);
+  widget->setAutoFillBackground(true);
+}
+
 // Changes one style of the widget's font and keeps the rest of it.
 void setFontStyle(QWidget* widget, void (QFont::*style)(bool), bool on) {
   QFont font = widget->font();
@@ -291,10 +297,7 @@ QString CheckBox::caption() const { return as<QCheckBox>(widget_)->text(); }
 void CheckBox::setCaption(const QString& caption) { as<QCheckBox>(widget_)->setText(caption); }
 int CheckBox::value() const { return as<QCheckBox>(widget_)->isChecked() ? 1 : 0; }
 void CheckBox::setValue(int value) { as<QCheckBox>(widget_)->setChecked(value != 0); }
-void CheckBox::setBackColor(std::uint32_t colour) {
-  setPaletteColour(widget_, QPalette::Window, colour);
-  widget_->setAutoFillBackground(true);
-}
+void CheckBox::setBackColor(std::uint32_t colour) { fillBackground(widget_, colour); }
 
 // OptionButton
 
@@ -315,10 +318,7 @@ void OptionButton::setValue(bool selected) {
   button->setAutoExclusive(true);
 }
 
-void OptionButton::setBackColor(std::uint32_t colour) {
-  setPaletteColour(widget_, QPalette::Window, colour);
-  widget_->setAutoFillBackground(true);
-}
+void OptionButton::setBackColor(std::uint32_t colour) { fillBackground(widget_, colour); }
 
 // Timer
 
@@ -486,10 +486,7 @@ void PictureBox::setPicture(const Picture& picture) {
   as<QLabel>(widget_)->setPixmap(QPixmap::fromImage(picture.image()));
 }
 
-void PictureBox::setBackColor(std::uint32_t colour) {
-  setPaletteColour(widget_, QPalette::Window, colour);
-  widget_->setAutoFillBackground(true);
-}
+void PictureBox::setBackColor(std::uint32_t colour) { fillBackground(widget_, colour); }
 
 // Menu
 
