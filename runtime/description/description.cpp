@@ -205,41 +205,38 @@ class Reader {
   QString fileName_;
 };
 
+// The stored value of `property` when it has type T; nullptr when it is not stored or has another type.
+template <class T>
+const T* stored(const Block& block, const QString& property) {
+  auto it = block.properties.find(property);
+  return it == block.properties.end() ? nullptr : std::get_if<T>(&it->second.value);
+}
+
 }  // namespace
 
 int Block::whole(const QString& property, int fallback) const {
-  auto it = properties.find(property);
-  if (it == properties.end()) return fallback;
-  if (auto v = std::get_if<int>(&it->second.value)) return *v;
-  return fallback;
+  const int* v = stored<int>(*this, property);
+  return v ? *v : fallback;
 }
 
 QString Block::text(const QString& property, const QString& fallback) const {
-  auto it = properties.find(property);
-  if (it == properties.end()) return fallback;
-  if (auto v = std::get_if<QString>(&it->second.value)) return *v;
-  return fallback;
+  const QString* v = stored<QString>(*this, property);
+  return v ? *v : fallback;
 }
 
 std::uint32_t Block::colour(const QString& property, std::uint32_t fallback) const {
-  auto it = properties.find(property);
-  if (it == properties.end()) return fallback;
-  if (auto v = std::get_if<Colour>(&it->second.value)) return v->value;
-  return fallback;
+  const Colour* v = stored<Colour>(*this, property);
+  return v ? v->value : fallback;
 }
 
 bool Block::truth(const QString& property, bool fallback) const {
-  auto it = properties.find(property);
-  if (it == properties.end()) return fallback;
-  if (auto v = std::get_if<bool>(&it->second.value)) return *v;
-  return fallback;
+  const bool* v = stored<bool>(*this, property);
+  return v ? *v : fallback;
 }
 
 std::optional<FontSpec> Block::font() const {
-  auto it = properties.find(QStringLiteral("Font"));
-  if (it == properties.end()) return std::nullopt;
-  if (auto v = std::get_if<FontSpec>(&it->second.value)) return *v;
-  return std::nullopt;
+  const FontSpec* v = stored<FontSpec>(*this, QStringLiteral("Font"));
+  return v ? std::optional<FontSpec>(*v) : std::nullopt;
 }
 
 int Block::lineOf(const QString& property) const {

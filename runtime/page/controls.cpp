@@ -26,6 +26,19 @@ void setPaletteColour(QWidget* widget, QPalette::ColorRole role, std::uint32_t c
   widget->setPalette(palette);
 }
 
+// A control that fills its whole box with its BackColor, not only what its style paints.
+void fillBackground(QWidget* widget, std::uint32_t colour) {
+  setPaletteColour(widget, QPalette::Window, colour);
+  widget->setAutoFillBackground(true);
+}
+
+// Changes one style of the widget's font and keeps the rest of it.
+void setFontStyle(QWidget* widget, void (QFont::*style)(bool), bool on) {
+  QFont font = widget->font();
+  (font.*style)(on);
+  widget->setFont(font);
+}
+
 Qt::Alignment horizontal(int alignment) {
   switch (alignment) {
     case 1: return Qt::AlignRight;
@@ -166,26 +179,10 @@ bool Label::fontItalic() const { return widget_->font().italic(); }
 bool Label::fontUnderline() const { return widget_->font().underline(); }
 bool Label::fontStrikethru() const { return widget_->font().strikeOut(); }
 
-void Label::setFontBold(bool on) {
-  QFont f = widget_->font();
-  f.setBold(on);
-  widget_->setFont(f);
-}
-void Label::setFontItalic(bool on) {
-  QFont f = widget_->font();
-  f.setItalic(on);
-  widget_->setFont(f);
-}
-void Label::setFontUnderline(bool on) {
-  QFont f = widget_->font();
-  f.setUnderline(on);
-  widget_->setFont(f);
-}
-void Label::setFontStrikethru(bool on) {
-  QFont f = widget_->font();
-  f.setStrikeOut(on);
-  widget_->setFont(f);
-}
+void Label::setFontBold(bool on) { setFontStyle(widget_, &QFont::setBold, on); }
+void Label::setFontItalic(bool on) { setFontStyle(widget_, &QFont::setItalic, on); }
+void Label::setFontUnderline(bool on) { setFontStyle(widget_, &QFont::setUnderline, on); }
+void Label::setFontStrikethru(bool on) { setFontStyle(widget_, &QFont::setStrikeOut, on); }
 
 // TextBox
 
@@ -300,10 +297,7 @@ QString CheckBox::caption() const { return as<QCheckBox>(widget_)->text(); }
 void CheckBox::setCaption(const QString& caption) { as<QCheckBox>(widget_)->setText(caption); }
 int CheckBox::value() const { return as<QCheckBox>(widget_)->isChecked() ? 1 : 0; }
 void CheckBox::setValue(int value) { as<QCheckBox>(widget_)->setChecked(value != 0); }
-void CheckBox::setBackColor(std::uint32_t colour) {
-  setPaletteColour(widget_, QPalette::Window, colour);
-  widget_->setAutoFillBackground(true);
-}
+void CheckBox::setBackColor(std::uint32_t colour) { fillBackground(widget_, colour); }
 
 // OptionButton
 
@@ -324,10 +318,7 @@ void OptionButton::setValue(bool selected) {
   button->setAutoExclusive(true);
 }
 
-void OptionButton::setBackColor(std::uint32_t colour) {
-  setPaletteColour(widget_, QPalette::Window, colour);
-  widget_->setAutoFillBackground(true);
-}
+void OptionButton::setBackColor(std::uint32_t colour) { fillBackground(widget_, colour); }
 
 // Timer
 
@@ -495,10 +486,7 @@ void PictureBox::setPicture(const Picture& picture) {
   as<QLabel>(widget_)->setPixmap(QPixmap::fromImage(picture.image()));
 }
 
-void PictureBox::setBackColor(std::uint32_t colour) {
-  setPaletteColour(widget_, QPalette::Window, colour);
-  widget_->setAutoFillBackground(true);
-}
+void PictureBox::setBackColor(std::uint32_t colour) { fillBackground(widget_, colour); }
 
 // Menu
 

@@ -370,14 +370,25 @@ void Page::arrangeStacking() {
   }
 }
 
-void Page::arrangeFocus() {
+namespace {
+
+// The controls that can take the focus, by TabIndex; equal indices keep their stored order.
+std::vector<QWidget*> tabOrder(const std::vector<std::unique_ptr<Control>>& controls, const Description& d) {
   std::vector<std::pair<int, QWidget*>> order;
-  const Description& d = *description_;
-  for (size_t i = 0; i < controls_.size(); ++i) {
-    if (controls_[i]->takesFocus()) order.emplace_back(d.controls[i].whole(QStringLiteral("TabIndex"), 0), controls_[i]->widget());
+  for (size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i]->takesFocus()) order.emplace_back(d.controls[i].whole(QStringLiteral("TabIndex"), 0), controls[i]->widget());
   }
   std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
+  std::vector<QWidget*> widgets;
+  for (const auto& entry : order) widgets.push_back(entry.second);
+  return widgets;
+}
+
+}  // namespace
+
+void Page::arrangeFocus() {
+  const std::vector<QWidget*> order = tabOrder(controls_, *description_);
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void Page::show() {
@@ -386,15 +397,12 @@ void Page::show() {
   if (!shownOnce_) {
     shownOnce_ = true;
     // The first focus goes to the lowest TabIndex that can take it.
-    std::vector<std::pair<int, QWidget*>> order;
-    const Description& d = *description_;
-    for (size_t i = 0; i < controls_.size(); ++i) {
-      QWidget* w = controls_[i]->widget();
-      if (controls_[i]->takesFocus() && w->isVisibleTo(window_.get()) && w->isEnabled())
-        order.emplace_back(d.controls[i].whole(QStringLiteral("TabIndex"), 0), w);
+    for (QWidget* w : tabOrder(controls_, *description_)) {
+      if (w->isVisibleTo(window_.get()) && w->isEnabled()) {
+        w->setFocus(Qt::OtherFocusReason);
+        break;
+      }
     }
-    auto first = std::min_element(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    if (first != order.end()) first->second->setFocus(Qt::OtherFocusReason);
   }
   window_->activateWindow();
 }

@@ -71,6 +71,9 @@ QColor colorRef(const LeBytes& in, qint64 at) {
   return QColor(in.u8(at), in.u8(at + 1), in.u8(at + 2));
 }
 
+// A point as the records store it: y first, then x.
+QPointF pointAt(const LeBytes& in, qint64 at) { return QPointF(in.i16(at + 2), in.i16(at)); }
+
 QString decodeText(QByteArrayView bytes, int charset) {
   QString text(bytes.size(), Qt::Uninitialized);
   for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -244,22 +247,22 @@ void MetafilePlayer::play(quint16 function, const LeBytes& in) {
       if (need(4)) s.textColor = colorRef(in, 0);
       break;
     case kSetWindowOrg:
-      if (need(4)) s.windowOrg = QPointF(in.i16(2), in.i16(0));
+      if (need(4)) s.windowOrg = pointAt(in, 0);
       break;
     case kSetWindowExt:
-      if (need(4)) s.windowExt = QPointF(in.i16(2), in.i16(0));
+      if (need(4)) s.windowExt = pointAt(in, 0);
       break;
     case kSetViewportOrg:
-      if (need(4)) s.viewportOrg = QPointF(in.i16(2), in.i16(0));
+      if (need(4)) s.viewportOrg = pointAt(in, 0);
       break;
     case kSetViewportExt:
-      if (need(4)) s.viewportExt = QPointF(in.i16(2), in.i16(0));
+      if (need(4)) s.viewportExt = pointAt(in, 0);
       break;
     case kOffsetWindowOrg:
-      if (need(4)) s.windowOrg += QPointF(in.i16(2), in.i16(0));
+      if (need(4)) s.windowOrg += pointAt(in, 0);
       break;
     case kOffsetViewportOrg:
-      if (need(4)) s.viewportOrg += QPointF(in.i16(2), in.i16(0));
+      if (need(4)) s.viewportOrg += pointAt(in, 0);
       break;
     case kScaleWindowExt:
     case kScaleViewportExt: {
@@ -270,11 +273,11 @@ void MetafilePlayer::play(quint16 function, const LeBytes& in) {
       break;
     }
     case kMoveTo:
-      if (need(4)) s.position = QPointF(in.i16(2), in.i16(0));
+      if (need(4)) s.position = pointAt(in, 0);
       break;
     case kLineTo: {
       if (!need(4)) break;
-      QPointF to(in.i16(2), in.i16(0));
+      const QPointF to = pointAt(in, 0);
       QPainterPath path(map(s.position.x(), s.position.y()));
       path.lineTo(map(to.x(), to.y()));
       stroke(path);
@@ -424,7 +427,7 @@ void MetafilePlayer::textOut(const LeBytes& in) {
   qint64 length = in.i16(0);
   qint64 padded = (length + 1) & ~qint64(1);
   if (length <= 0 || !in.has(2, padded + 4)) return;
-  QPointF at(in.i16(4 + padded), in.i16(2 + padded));
+  const QPointF at = pointAt(in, 2 + padded);
   text(at, in.mid(2, length), nullptr, 0, 0, {});
 }
 
@@ -442,7 +445,7 @@ void MetafilePlayer::extTextOut(const LeBytes& in) {
   if (!in.has(at, length)) return;
   qint64 dxAt = at + ((length + 1) & ~qint64(1));
   bool hasDx = length > 0 && in.has(dxAt, length * 2);
-  text(QPointF(in.i16(2), in.i16(0)), in.mid(at, length), hasDx ? &in : nullptr, dxAt, options, box);
+  text(pointAt(in, 0), in.mid(at, length), hasDx ? &in : nullptr, dxAt, options, box);
 }
 
 void MetafilePlayer::text(QPointF at, QByteArrayView bytes, const LeBytes* dx, qint64 dxOffset,

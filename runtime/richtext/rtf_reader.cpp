@@ -77,13 +77,6 @@ bool isHeaderOrFooter(QByteArrayView name) {
   return false;
 }
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 class Reader {
  public:
   explicit Reader(QTextDocument& document) : document_(document), cursor_(&document) {}
@@ -104,6 +97,7 @@ class Reader {
   void colorTableText(QByteArrayView bytes);
   void pictureBytes(QByteArrayView bytes, bool hex);
 
+  const FontEntry* fontOf(int font) const;
   const QTextCharFormat& charFormat(const CharProps& props);
   QTextBlockFormat blockFormat(const ParaProps& props) const;
   QColor color(int index) const;
@@ -372,9 +366,8 @@ void Reader::byte(unsigned char b) {
     default: return;
   }
   if (skipFallback()) return;
-  int charset = -1;
-  if (auto it = fonts_.constFind(state().chars.font < 0 ? defaultFont_ : state().chars.font); it != fonts_.cend())
-    charset = it->charset;
+  const FontEntry* font = fontOf(state().chars.font);
+  const int charset = font ? font->charset : -1;
   bool cyrillic = charset == 204 || (charset <= 1 && codePage_ == 1251);
   character(cyrillic ? cp1251ToUnicode(b) : QChar(b));
 }
@@ -388,14 +381,14 @@ void Reader::character(QChar c) {
 }
 
 void Reader::fontTableText(QByteArrayView bytes) {
+  FontEntry& entry = fonts_[fontEntry_];
+  const bool cyrillic = codePage_ == 1251 || entry.charset == 204;
   for (char c : bytes) {
     if (c == ';') continue;
-    QChar ch = codePage_ == 1251 || fonts_[fontEntry_].charset == 204 ? cp1251ToUnicode(static_cast<unsigned char>(c))
-                                                                     : QChar(static_cast<unsigned char>(c));
-    FontEntry& entry = fonts_[fontEntry_];
-    if (entry.name.size() < 64) entry.name.append(ch);
+    const auto b = static_cast<unsigned char>(c);
+    if (entry.name.size() < 64) entry.name.append(cyrillic ? cp1251ToUnicode(b) : QChar(b));
   }
-  if (bytes.contains(';')) fonts_[fontEntry_].name = fonts_[fontEntry_].name.trimmed();
+  if (bytes.contains(';')) entry.name = entry.name.trimmed();
 }
 
 void Reader::colorTableText(QByteArrayView bytes) {
@@ -431,12 +424,18 @@ void Reader::pictureBytes(QByteArrayView bytes, bool hex) {
   }
 }
 
+// The font table's entry for a run's font (-1: the document's default), or nullptr when it has none.
+const FontEntry* Reader::fontOf(int font) const {
+  auto it = fonts_.constFind(font < 0 ? defaultFont_ : font);
+  return it == fonts_.cend() ? nullptr : &*it;
+}
+
 const QTextCharFormat& Reader::charFormat(const CharProps& props) {
   if (formatValid_ && formatProps_ == props) return format_;
   QTextCharFormat f;
-  if (auto it = fonts_.constFind(props.font < 0 ? defaultFont_ : props.font); it != fonts_.cend()) {
-    if (!it->name.isEmpty()) f.setFontFamilies({faceName(it->name)});
-    if (it->hint != QFont::AnyStyle) f.setFontStyleHint(it->hint);
+  if (const FontEntry* font = fontOf(props.font)) {
+    if (!font->name.isEmpty()) f.setFontFamilies({faceName(font->name)});
+    if (font->hint != QFont::AnyStyle) f.setFontStyleHint(font->hint);
   }
   f.setFontPointSize(props.halfPoints / 2.0);
   f.setFontWeight(props.bold ? QFont::Bold : QFont::Normal);

@@ -13,6 +13,9 @@ struct RtfToken {
   bool hasParam = false;
 };
 
+// The value of a hexadecimal digit, or -1 for any other byte: for \'hh escapes and picture data.
+int hexValue(char c);
+
 class RtfTokenizer {
  public:
   explicit RtfTokenizer(QByteArrayView input) : in_(input) {}

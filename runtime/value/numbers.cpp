@@ -108,22 +108,28 @@ class RadixBuilder {
 // Val skips these anywhere in the text, even between digits.
 bool isValBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
-class ValReader {
+class TextReader {
  public:
-  explicit ValReader(QStringView text) : text_(text) {}
+  TextReader(QStringView text, bool skipValBlanks) : text_(text), skipValBlanks_(skipValBlanks) {}
   char16_t peek() {
-    while (at_ < text_.size() && isValBlank(text_[at_].unicode())) ++at_;
+    while (skipValBlanks_ && at_ < text_.size() && isValBlank(text_[at_].unicode())) ++at_;
     return at_ < text_.size() ? text_[at_].unicode() : u'\0';
   }
   void next() { ++at_; }
+  bool atEnd() {
+    peek();
+    return at_ >= text_.size();
+  }
 
  private:
   QStringView text_;
   qsizetype at_ = 0;
+  bool skipValBlanks_;
 };
 
-double valRadix(ValReader& in) {
-  char16_t c = in.peek();
+// The digits after a "&": "H" for hexadecimal, "O" or nothing for octal.
+RadixBuilder readRadix(TextReader& in) {
+  const char16_t c = in.peek();
   int radix = 8;
   if (c == u'H' || c == u'h') {
     radix = 16;
@@ -133,7 +139,7 @@ double valRadix(ValReader& in) {
   }
   RadixBuilder number(radix);
   while (number.digit(in.peek())) in.next();
-  return number.value();
+  return number;
 }
 
 bool isExponentMark(char16_t c) { return c == u'E' || c == u'e' || c == u'D' || c == u'd'; }
@@ -142,22 +148,14 @@ bool isExponentMark(char16_t c) { return c == u'E' || c == u'e' || c == u'D' || 
 double parseText(QStringView text) {
   text = text.trimmed();
   if (text.isEmpty()) fail(ErrorCode::TypeMismatch);
-  qsizetype at = 0;
-  auto peek = [&] { return at < text.size() ? text[at].unicode() : u'\0'; };
-  if (peek() == u'&') {
-    ++at;
-    int radix = 8;
-    if (peek() == u'H' || peek() == u'h') {
-      radix = 16;
-      ++at;
-    } else if (peek() == u'O' || peek() == u'o') {
-      ++at;
-    }
-    RadixBuilder number(radix);
-    while (number.digit(peek())) ++at;
-    if (!number.any() || at != text.size()) fail(ErrorCode::TypeMismatch);
+  if (text.startsWith(u'&')) {
+    TextReader in(text.sliced(1), false);
+    const RadixBuilder number = readRadix(in);
+    if (!number.any() || !in.atEnd()) fail(ErrorCode::TypeMismatch);
     return number.value();
   }
+  qsizetype at = 0;
+  auto peek = [&] { return at < text.size() ? text[at].unicode() : u'\0'; };
   bool negative = false;
   if (peek() == u'+' || peek() == u'-') {
     negative = peek() == u'-';
@@ -275,10 +273,10 @@ QString booleanText(const Variant& value) {
 }  // namespace
 
 Double Val(QStringView text) {
-  ValReader in(text);
+  TextReader in(text, true);
   if (in.peek() == u'&') {
     in.next();
-    return valRadix(in);
+    return readRadix(in).value();
   }
   bool negative = false;
   if (in.peek() == u'+' || in.peek() == u'-') {
