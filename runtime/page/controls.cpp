@@ -371,39 +371,15 @@ Shape::Shape(QString name, QWidget* parent)
   widget_->setAccessibleName(this->name());  // it shows no text of its own
 }
 
-void Shape::changed() { widget_->update(); }
-void Shape::setShape(int shape) {
-  shape_ = shape;
-  changed();
-}
-void Shape::setBackStyle(int style) {
-  backStyle_ = style;
-  changed();
-}
-void Shape::setBackColor(std::uint32_t colour) {
-  backColor_ = colour;
-  changed();
-}
-void Shape::setFillStyle(int style) {
-  fillStyle_ = style;
-  changed();
-}
-void Shape::setFillColor(std::uint32_t colour) {
-  fillColor_ = colour;
-  changed();
-}
-void Shape::setBorderColor(std::uint32_t colour) {
-  borderColor_ = colour;
-  changed();
-}
-void Shape::setBorderStyle(int style) {
-  borderStyle_ = style;
-  changed();
-}
-void Shape::setBorderWidth(int pixels) {
-  borderWidth_ = pixels;
-  changed();
-}
+void Shape::redraw() { widget_->update(); }
+void Shape::setShape(int shape) { store(shape_, shape); }
+void Shape::setBackStyle(int style) { store(backStyle_, style); }
+void Shape::setBackColor(std::uint32_t colour) { store(backColor_, colour); }
+void Shape::setFillStyle(int style) { store(fillStyle_, style); }
+void Shape::setFillColor(std::uint32_t colour) { store(fillColor_, colour); }
+void Shape::setBorderColor(std::uint32_t colour) { store(borderColor_, colour); }
+void Shape::setBorderStyle(int style) { store(borderStyle_, style); }
+void Shape::setBorderWidth(int pixels) { store(borderWidth_, pixels); }
 
 // Line
 

@@ -250,7 +250,15 @@ class Shape : public PlacedControl {
 
  private:
   friend class ShapeWidget;
-  void changed();
+  // Sets a stored property; a value the shape already has costs no repaint (a timer may set the
+  // same shape sixty times a second).
+  template <class T>
+  void store(T& property, T value) {
+    if (property == value) return;
+    property = value;
+    redraw();
+  }
+  void redraw();
   int shape_ = 0;
   int backStyle_ = 0;
   std::uint32_t backColor_;

@@ -8,9 +8,6 @@
 namespace forms::richtext {
 namespace {
 
-constexpr qint64 kMaxSide = 16384;
-constexpr qint64 kMaxPixels = qint64(16) << 20;
-
 struct Masks {
   quint32 red = 0x00FF0000, green = 0x0000FF00, blue = 0x000000FF;
 };
@@ -47,7 +44,7 @@ QImage decodeDib(QByteArrayView data, bool paletteIndices) {
   }
   bool topDown = height < 0;
   if (topDown) height = -height;
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || width * height > kMaxPixels)
+  if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide || width * height > kMaxBitmapPixels)
     return {};
   if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) return {};
 

@@ -565,7 +565,9 @@ void MetafilePlayer::drawImage(const QImage& image, const LeBytes& in, qint64 at
 QImage MetafilePlayer::bitmap16(const LeBytes& in, qint64 at) const {
   qint64 width = in.i16(at + 2), height = in.i16(at + 4), stride = in.i16(at + 6);
   int bpp = in.u8(at + 9);
-  if (width <= 0 || height <= 0 || width > 16384 || height > 16384 || in.u8(at + 8) != 1) return {};
+  if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide ||
+      width * height > kMaxBitmapPixels || in.u8(at + 8) != 1)
+    return {};
   if ((bpp != 1 && bpp != 24 && bpp != 32) || stride * 8 < width * bpp || !in.has(at + 10, stride * height))
     return {};
   QImage image(int(width), int(height), QImage::Format_RGB32);

@@ -157,6 +157,8 @@ TEST(Repaint, ManyChangesInOneTickCostOneRepaintAndAHiddenPageNone) {
   // Less than a pixel shows nothing new, so it costs nothing.
   counter.paints = 0;
   page->line(u"Line1").setX1(page->line(u"Line1").x1() - 2);
+  // Nor does setting a shape to what it already is, as a fast timer may on every tick.
+  page->shape(u"Shape1").setShape(page->shape(u"Shape1").shape());
   QCoreApplication::processEvents();
   EXPECT_EQ(counter.paints, 0);
 
