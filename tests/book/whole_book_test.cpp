@@ -13,8 +13,7 @@
 #include "runtime/error.h"
 #include "runtime/value/settings.h"
 #include "shell/registry.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/print_qstring.h"
 
 namespace {
 

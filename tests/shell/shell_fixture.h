@@ -13,8 +13,7 @@
 #include "runtime/page/page.h"
 #include "shell/registry.h"
 #include "support/scripted_dialogs.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/print_qstring.h"
 
 namespace shelltest {
 

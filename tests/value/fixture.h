@@ -9,8 +9,7 @@
 
 #include "runtime/value/clock.h"
 #include "runtime/value/settings.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/print_qstring.h"
 
 namespace valuetest {
 
