@@ -91,7 +91,8 @@ TEST_F(FormulasTest, SingleFormulasRoundedOnceAtTheEnd) {
                  {"17", {"100"}, " 8.666667"},
                  {"17", {"-45"}, "-1"},
                  {"17", {""}, " 2"},
-                 {"17", {"4e38"}, "error 6"}});
+                 {"17", {"4e38"}, "error 6"},
+                 {"17", {"3.4e38"}, " 2.266667E+37"}});
 
   const Formula form22 = [](const QStringList& in) {
     const Variant x = Double(readSingle(in[0])), y = Double(readSingle(in[1])), z = Double(readSingle(in[2]));
@@ -102,7 +103,10 @@ TEST_F(FormulasTest, SingleFormulasRoundedOnceAtTheEnd) {
                  {"22", {"1.1", "0", "0"}, " 2.2"},
                  {"22", {"10", "3", "0.1"}, " 10.9"},
                  {"22", {"2.5", "1.5", "0.5"}, " 0"},
-                 {"22", {"3e38", "0", "0"}, "error 6"}});
+                 {"22", {"3e38", "0", "0"}, "error 6"},
+                 {"22", {"2e38", "1e38", "0"}, " 1E+38"},  // 2·x is beyond the Single range on the way
+                 {"22", {"1.7e38", "0", "0"}, " 3.4E+38"},
+                 {"22", {"1.71e38", "0", "0"}, "error 6"}});
 
   const Formula form26 = [](const QStringList& in) {
     const Variant x = Double(readSingle(in[0]));
@@ -114,7 +118,8 @@ TEST_F(FormulasTest, SingleFormulasRoundedOnceAtTheEnd) {
                  {"26", {"5"}, " 2.083333"},
                  {"26", {"-2"}, " .3333333"},
                  {"26", {"1"}, "error 11"},
-                 {"26", {"1.00000001"}, "error 11"}});
+                 {"26", {"1.00000001"}, "error 11"},
+                 {"26", {"3e38"}, " 1.333333"}});  // so are 4·x and 3·x
 
   const Formula form27 = [](const QStringList& in) {
     const Variant y = Double(readSingle(in[0]));
@@ -124,7 +129,8 @@ TEST_F(FormulasTest, SingleFormulasRoundedOnceAtTheEnd) {
                  {"27", {"2"}, "-2.2"},
                  {"27", {"-1"}, "-1"},
                  {"27", {""}, " 0"},
-                 {"27", {"0.5714286"}, "-3.515226E+07"}});
+                 {"27", {"0.5714286"}, "-3.515226E+07"},
+                 {"27", {"3e38"}, "-1.571429"}});  // and 11·y and 7·y
 
   const Formula form28 = [](const QStringList& in) {
     const Variant y = Double(readSingle(in[0]));
@@ -136,7 +142,8 @@ TEST_F(FormulasTest, SingleFormulasRoundedOnceAtTheEnd) {
                  {"28", {"-2"}, " 56"},
                  {"28", {"0.5"}, "-14"},
                  {"28", {"1.5"}, " 0"},
-                 {"28", {"6e18"}, "error 6"}});
+                 {"28", {"6e18"}, "error 6"},
+                 {"28", {"5e18"}, " 3E+38"}});
 
   const Formula form29 = [](const QStringList& in) {
     const Variant x = Double(readSingle(in[0]));
@@ -148,7 +155,9 @@ TEST_F(FormulasTest, SingleFormulasRoundedOnceAtTheEnd) {
                  {"29", {"1"}, " 2.414214"},
                  {"29", {"0.5"}, "-.5"},
                  {"29", {""}, "-4"},
-                 {"29", {"-1"}, "error 5"}});
+                 {"29", {"-1"}, "error 5"},
+                 {"29", {"6e37"}, " 3E+38"},
+                 {"29", {"7e37"}, "error 6"}});
 
   const Formula form39 = [](const QStringList& in) {
     const Single x = readSingle(in[0]);
@@ -179,7 +188,9 @@ TEST_F(FormulasTest, BranchesLeaveDifferentTypesThatStrWritesDifferently) {
                  {"38", {"", ""}, " 0"},
                  {"38", {"1", "2"}, " 6"},
                  {"38", {"0.5", "1"}, " 1.5"},
-                 {"38", {"1.1", "2"}, " 6.20000004768372"}});
+                 {"38", {"1.1", "2"}, " 6.20000004768372"},
+                 {"38", {"3e38", "-2e38"}, " 1E+38"},
+                 {"38", {"3e38", "2e38"}, "error 6"}});
 
   // Discriminant and roots; a root not computed stays Empty and shows " 0".
   const Formula form21 = [](const QStringList& in) {
