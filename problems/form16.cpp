@@ -26,8 +26,8 @@ class Form16 : public Page {
     print({u"a=", PrintItem::number(Str(a))});
     const Single b = toSingle(InputBox(QStringLiteral("енгізу b=")));
     print({u"b=", PrintItem::number(Str(b))});
-    // The sum is kept at Double precision: narrowing it to Single would lose the .25 of 8388609.25.
-    const Variant s = power(Double(a) + Double(b), Integer(2));
+    // The sum stays a Double: narrowed to a Single it would lose the .25 of 8388609.25.
+    const Variant s = power(a + b, Integer(2));
     print({u"s=", PrintItem::number(Str(s))});
   }
 

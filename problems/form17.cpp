@@ -21,7 +21,7 @@ class Form17 : public Page {
   void Command1_Click() {
     const Single x = toSingle(Val(textBox(u"Text1").text()));
     const Double q = Double(1) / Double(15);
-    const Single y = toSingle(q * x + 2);
+    const Single y = q * x + 2;
     label(u"Label2").setCaption(Str(y));
   }
 

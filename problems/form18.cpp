@@ -26,7 +26,7 @@ class Form18 : public Page {
     const Single h = toSingle(InputBox(QStringLiteral("engizu h=")));
     print({u"h=", PrintItem::number(Str(h))});
     // Sum first, then times h, then halved, all at Double precision.
-    const Double s = (Double(a) + Double(b)) * h / 2;
+    const Double s = (a + b) * h / 2;
     print({u"s=", PrintItem::number(Str(s))});
   }
 

@@ -23,10 +23,9 @@ class Form22 : public Page {
     const Single y = toSingle(Val(textBox(u"Text2").text()));
     const Single z = toSingle(Val(textBox(u"Text3").text()));
 
-    // Doubled in Double: 2·x of a Single near its limit must overflow only when it is stored.
-    const Double t1 = Double(x) + x;
-    const Double t2 = t1 - y * Double(3);
-    const Variant S = toSingle(t2 - z);
+    const Double t1 = x + x;
+    const Double t2 = t1 - y * 3;
+    const Variant S = Single(t2 - z);
     label(u"Label5").setCaption(Str(S));
   }
 };

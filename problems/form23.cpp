@@ -21,7 +21,7 @@ class Form23 : public Page {
 
   void Command2_Click() {
     Single s = 0;
-    for (Single i = 1; i <= 10; i += 1) {
+    for (Single i = 1; i <= 10; i = i + 1) {
       s = s + i;
       label(u"Label2").setCaption(Str(s));
     }

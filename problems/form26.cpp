@@ -18,8 +18,8 @@ class Form26 : public Page {
  private:
   void Command2_Click() {
     const Single x = toSingle(Val(textBox(u"Text1").text()));
-    const Double n = x * Double(4) + 5;
-    const Double d = x * Double(3) - 3;
+    const Double n = x * 4 + 5;
+    const Double d = x * 3 - 3;
     // The runtime's division: x = 1 makes d zero, which is Division by zero.
     const Single y = toSingle(Variant(n) / Variant(d));
     label(u"Label2").setCaption(Str(y));

@@ -20,9 +20,9 @@ class Form27 : public Page {
 
   void Command2_Click() {
     const Single y = toSingle(Val(textBox(u"Text1").text()));
-    const Double n = y * Double(11);
+    const Double n = y * 11;
     // No Single equals 4/7, so d is never 0; a y close to it only makes X large.
-    const Double d = 4 - y * Double(7);
+    const Double d = 4 - y * 7;
     const Single X = toSingle(Variant(n) / Variant(d));
     label(u"Label3").setCaption(Str(X));
   }

@@ -20,9 +20,9 @@ class Form28 : public Page {
 
   void Command2_Click() {
     const Single y = toSingle(Val(textBox(u"Text1").text()));
-    const Double u = (Double(y) + y) - 3;
-    const Double v = y * Double(6) + 4;
-    const Single X = toSingle(u * v);
+    const Double u = (y + y) - 3;
+    const Double v = y * 6 + 4;
+    const Single X = u * v;
     label(u"Label3").setCaption(Str(X));
   }
 };

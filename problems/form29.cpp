@@ -21,9 +21,9 @@ class Form29 : public Page {
 
   void Command3_Click() {
     const Single x = toSingle(Val(textBox(u"Text1").text()));
-    const Double t = Double(x) + x;
+    const Double t = x + x;
     const Double r = Sqr(t);
-    const Single S = toSingle((r + x * Double(5)) - 4);
+    const Single S = (r + x * 5) - 4;
     label(u"Label2").setCaption(Str(S));
   }
 };

@@ -22,11 +22,11 @@ class Form38 : public Page {
     const Single a = toSingle(Val(textBox(u"Text1").text()));
     const Single b = toSingle(Val(textBox(u"Text2").text()));
     Variant c;
-    if (a > b) c = toSingle(Double(b) + a);
+    if (a > b) c = Single(b + a);
     if (a == b) c = Integer(0);
     if (a < b) {
       const Double p = power(b, Integer(2));
-      const Double q = Double(b) * a;
+      const Double q = b * a;
       c = p + q;
     }
     label(u"Label4").setCaption(Str(c));

@@ -21,7 +21,7 @@ class Form39 : public Page {
     const Single x = toSingle(Val(textBox(u"Text1").text()));
     const Double p = power(x, Integer(2));
     const Double k = Double(15) / Double(1);
-    const Single y = toSingle(p * k);
+    const Single y = p * k;
     label(u"Label3").setCaption(Str(y));
   }
 

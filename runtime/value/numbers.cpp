@@ -356,10 +356,6 @@ Long toLong(const Variant& value) {
   return Long(static_cast<long long>(r));
 }
 
-Single toSingle(const Variant& value) {
-  const double d = toDouble(value);
-  if (!(std::fabs(d) < detail::kSingleOverflow)) fail(ErrorCode::Overflow);
-  return static_cast<float>(d);
-}
+Single toSingle(const Variant& value) { return Single(toDouble(value)); }
 
 }  // namespace forms

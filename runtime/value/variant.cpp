@@ -48,7 +48,7 @@ Variant whole(std::int64_t r, Rank rank) {
 
 Variant floating(double r, Rank rank) {
   if (!std::isfinite(r)) throw RuntimeError(ErrorCode::Overflow);
-  if (rank == Rank::Single && std::fabs(r) < detail::kSingleOverflow) return Single(static_cast<float>(r));
+  if (rank == Rank::Single && std::fabs(r) < detail::kSingleOverflow) return Single(r);
   return Double(r);
 }
 

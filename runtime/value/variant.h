@@ -18,7 +18,7 @@ class Variant {
   Variant() = default;
   Variant(Integer v) : type_(Type::Integer), number_(v.value()) {}
   Variant(Long v) : type_(Type::Long), number_(v.value()) {}
-  Variant(Single v) : type_(Type::Single), number_(v) {}
+  Variant(Single v) : type_(Type::Single), number_(v.value()) {}
   Variant(Double v) : type_(Type::Double), number_(v) {}
   // Only a real bool: a pointer must not turn into a Boolean.
   template <std::same_as<bool> B>

@@ -81,8 +81,8 @@ TEST_F(FormulasTest, VariantDoubleFormulasWrittenWithStr) {
 TEST_F(FormulasTest, SingleFormulasRoundedOnceAtTheEnd) {
   const Formula form17 = [](const QStringList& in) {
     const Single x = readSingle(in[0]);
-    const Variant quotient = Variant(Double(1)) / Double(15);
-    return Str(toSingle(quotient * Double(x) + Integer(2)));
+    const Double q = Double(1) / Double(15);
+    return Str(Single(q * x + 2));
   };
   check(form17, {{"17", {"1"}, " 2.066667"},
                  {"17", {"3"}, " 2.2"},
@@ -95,8 +95,8 @@ TEST_F(FormulasTest, SingleFormulasRoundedOnceAtTheEnd) {
                  {"17", {"3.4e38"}, " 2.266667E+37"}});
 
   const Formula form22 = [](const QStringList& in) {
-    const Variant x = Double(readSingle(in[0])), y = Double(readSingle(in[1])), z = Double(readSingle(in[2]));
-    return Str(toSingle(((x + x) - y * Integer(3)) - z));
+    const Single x = readSingle(in[0]), y = readSingle(in[1]), z = readSingle(in[2]);
+    return Str(Single(((x + x) - y * 3) - z));
   };
   check(form22, {{"22", {"1", "2", "3"}, "-7"},
                  {"22", {"5", "1", "2"}, " 5"},
@@ -109,8 +109,8 @@ TEST_F(FormulasTest, SingleFormulasRoundedOnceAtTheEnd) {
                  {"22", {"1.71e38", "0", "0"}, "error 6"}});
 
   const Formula form26 = [](const QStringList& in) {
-    const Variant x = Double(readSingle(in[0]));
-    return Str(toSingle((x * Integer(4) + Integer(5)) / (x * Integer(3) - Integer(3))));
+    const Single x = readSingle(in[0]);
+    return Str(toSingle(Variant(x * 4 + 5) / Variant(x * 3 - 3)));
   };
   check(form26, {{"26", {""}, "-1.666667"},
                  {"26", {"2"}, " 4.333333"},
@@ -122,8 +122,8 @@ TEST_F(FormulasTest, SingleFormulasRoundedOnceAtTheEnd) {
                  {"26", {"3e38"}, " 1.333333"}});  // so are 4·x and 3·x
 
   const Formula form27 = [](const QStringList& in) {
-    const Variant y = Double(readSingle(in[0]));
-    return Str(toSingle((y * Integer(11)) / (Integer(4) - y * Integer(7))));
+    const Single y = readSingle(in[0]);
+    return Str(toSingle(Variant(y * 11) / Variant(4 - y * 7)));
   };
   check(form27, {{"27", {"1"}, "-3.666667"},
                  {"27", {"2"}, "-2.2"},
@@ -133,8 +133,8 @@ TEST_F(FormulasTest, SingleFormulasRoundedOnceAtTheEnd) {
                  {"27", {"3e38"}, "-1.571429"}});  // and 11·y and 7·y
 
   const Formula form28 = [](const QStringList& in) {
-    const Variant y = Double(readSingle(in[0]));
-    return Str(toSingle(((y + y) - Integer(3)) * (y * Integer(6) + Integer(4))));
+    const Single y = readSingle(in[0]);
+    return Str(Single(((y + y) - 3) * (y * 6 + 4)));
   };
   check(form28, {{"28", {""}, "-12"},
                  {"28", {"1"}, "-10"},
@@ -146,8 +146,8 @@ TEST_F(FormulasTest, SingleFormulasRoundedOnceAtTheEnd) {
                  {"28", {"5e18"}, " 3E+38"}});
 
   const Formula form29 = [](const QStringList& in) {
-    const Variant x = Double(readSingle(in[0]));
-    return Str(toSingle((Sqr(x + x) + x * Integer(5)) - Integer(4)));
+    const Single x = readSingle(in[0]);
+    return Str(Single((Sqr(x + x) + x * 5) - 4));
   };
   check(form29, {{"29", {"2"}, " 8"},
                  {"29", {"8"}, " 40"},
@@ -161,7 +161,7 @@ TEST_F(FormulasTest, SingleFormulasRoundedOnceAtTheEnd) {
 
   const Formula form39 = [](const QStringList& in) {
     const Single x = readSingle(in[0]);
-    return Str(toSingle(power(Double(x), Integer(2)) * (Variant(Double(15)) / Double(1))));
+    return Str(Single(power(x, Integer(2)) * (Double(15) / Double(1))));
   };
   check(form39, {{"39", {"2"}, " 60"},
                  {"39", {"-3"}, " 135"},
@@ -176,9 +176,9 @@ TEST_F(FormulasTest, BranchesLeaveDifferentTypesThatStrWritesDifferently) {
     const Single a = readSingle(in[0]);
     const Single b = readSingle(in[1]);
     Variant c;
-    if (a > b) c = toSingle(Double(b) + Double(a));
+    if (a > b) c = Single(b + a);
     if (a == b) c = Integer(0);
-    if (a < b) c = power(Double(b), Integer(2)) + Variant(Double(b)) * Double(a);
+    if (a < b) c = power(b, Integer(2)) + b * a;
     return Str(c);
   };
   check(form38, {{"38", {"2", "1"}, " 3"},
