@@ -1,6 +1,7 @@
 #include "runtime/dispatch/dispatcher.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <deque>
 #include <exception>
 
@@ -12,8 +13,14 @@ namespace forms::dispatch {
 
 namespace {
 
-int depth = 0;                        // handlers running, nested Load handlers included
-std::deque<QPointer<Timer>> pending;  // ticks that fell due while a handler ran
+int depth = 0;  // handlers running, nested Load handlers included
+// The timers with a tick that fell due while a handler ran, each once, in the order they fell due.
+// A timer destroyed while it waits is left as a null entry and skipped.
+std::deque<QPointer<Timer>> pending;
+
+bool isPending(Timer& timer) {
+  return std::any_of(pending.begin(), pending.end(), [&](const QPointer<Timer>& p) { return p == &timer; });
+}
 
 bool runGuarded(const Handler& handler) {
   ++depth;
@@ -44,9 +51,7 @@ void deliverPending() {
   while (depth == 0 && !pending.empty()) {
     QPointer<Timer> timer = pending.front();
     pending.pop_front();
-    if (!timer) continue;
-    timer->pendingTick = false;
-    if (timer->running()) runTick(*timer);
+    if (timer && timer->running()) runTick(*timer);
   }
 }
 
@@ -72,10 +77,7 @@ bool load(const Handler& handler) {
 
 void tick(Timer& timer) {
   if (busy()) {
-    if (!timer.pendingTick) {
-      timer.pendingTick = true;
-      pending.emplace_back(&timer);
-    }
+    if (!isPending(timer)) pending.emplace_back(&timer);
     return;
   }
   runTick(timer);

@@ -216,7 +216,6 @@ class Timer : public QObject, public Control {
   void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
   const std::function<void()>& handler() const { return handler_; }
   void start();  // called once the page has loaded
-  bool pendingTick = false;  // owned by the dispatcher: a tick is waiting for the running handler
 
  private:
   void restart();

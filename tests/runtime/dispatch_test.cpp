@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
+#include <memory>
+#include <utility>
 
 #include "fixture.h"
 #include "runtime/dialogs/dialogs.h"
@@ -41,25 +44,42 @@ class Ticker : public Page {
   bool failTick = false;
 };
 
-void spin(int ms) {
+// Runs the event loop for `ms`, or until `done` says so.
+void spin(int ms, const std::function<bool()>& done = [] { return false; }) {
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  while (clock.elapsed() < ms && !done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// How the system's clock behind a Timer control is set: running, and every how many ms.
+std::pair<bool, int> clockOf(forms::Timer& timer) {
+  const QTimer* clock = timer.findChild<QTimer*>();
+  return {clock->isActive(), clock->interval()};
 }
 
 TEST(Timers, TickFromLoadingAlsoWhileHiddenAtMostEverySixtyFourthOfASecond) {
   Ticker page;
-  spin(60);
-  EXPECT_EQ(page.ticks1, 0);  // not loaded yet: no timer runs
+  EXPECT_FALSE(page.isLoaded());  // not loaded yet: no timer exists, so none runs
   page.hide();
   EXPECT_FALSE(page.isVisible());
-  spin(200);
-  // An interval of 1 ms ticks every 16 ms: about 12 in 200 ms, never hundreds.
-  EXPECT_GE(page.ticks1, 3);
-  EXPECT_LE(page.ticks1, 14);
-  EXPECT_EQ(page.ticks2, 0);  // interval 0 never fires
-  EXPECT_EQ(page.ticks3, 0);  // disabled
+  // An interval of 1 ms runs every 16 ms: at most 64 ticks a second, never hundreds.
+  EXPECT_EQ(clockOf(page.timer(u"Timer1")), std::make_pair(true, 16));
+  EXPECT_FALSE(clockOf(page.timer(u"Timer2")).first);  // interval 0 never fires
+  EXPECT_FALSE(clockOf(page.timer(u"Timer3")).first);  // disabled
   EXPECT_EQ(page.timer(u"Timer2").interval(), 0);
+
+  forms::Timer& two = page.timer(u"Timer2");
+  for (const auto& [interval, every] : {std::pair{15, 16}, {16, 16}, {17, 17}, {3000, 3000}}) {
+    two.setInterval(interval);
+    EXPECT_EQ(clockOf(two), std::make_pair(true, every)) << interval;
+  }
+  two.setInterval(0);
+  EXPECT_FALSE(clockOf(two).first);
+
+  // The system's clock reaches the handler while the page is hidden.
+  spin(5000, [&] { return page.ticks1 > 0; });
+  EXPECT_GT(page.ticks1, 0);
+  EXPECT_EQ(page.ticks2 + page.ticks3, 0);
 }
 
 TEST(Timers, TheTestClockGoesThroughTheSameRules) {
@@ -98,6 +118,21 @@ TEST(Dispatch, TicksDueDuringAHandlerOrItsDialogComeOnceAfterIt) {
   EXPECT_EQ(ticksInside, 0);
   EXPECT_EQ(page.ticks1 - before, 1);
   EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("күте тұр")});
+}
+
+TEST(Dispatch, ATickHeldForATimerDestroyedMeanwhileIsDropped) {
+  auto other = std::make_unique<Ticker>();
+  other->hide();
+  Ticker page;
+  page.hide();
+  page.clickBody = [&] {
+    other->timer(u"Timer1").fireTick();
+    page.timer(u"Timer1").fireTick();
+    other.reset();  // its timer goes while its tick waits
+  };
+  const int before = page.ticks1;
+  page.button(u"Command1").click();
+  EXPECT_EQ(page.ticks1 - before, 1);  // the tick held after it still comes
 }
 
 TEST(Dispatch, AClickWhileAHandlerRunsIsNotInterleaved) {
