@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <deque>
 #include <exception>
+#include <stdexcept>
 
 #include "runtime/dialogs/dialogs.h"
 #include "runtime/error.h"
@@ -64,6 +65,11 @@ bool runOutermost(const Handler& handler) {
 }  // namespace
 
 bool busy() { return depth > 0; }
+
+void reset() {
+  if (busy()) throw std::logic_error("the runtime is reset while a handler runs");
+  pending.clear();
+}
 
 bool click(const Handler& handler) {
   if (busy() || !handler) return false;

@@ -28,5 +28,9 @@ void tick(Timer& timer);
 // True while a handler runs.
 bool busy();
 
+// Forgets the ticks held back, as at the start of a run (part of forms::runtime::reset). Called
+// while a handler runs, it is a programming error (std::logic_error).
+void reset();
+
 }  // namespace dispatch
 }  // namespace forms

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <algorithm>
 #include <stdexcept>
 
 #include "runtime/dispatch/dispatcher.h"
@@ -9,9 +10,23 @@
 
 namespace forms {
 
-PageTable::PageTable(std::vector<PageEntry> entries) : entries_(std::move(entries)) {}
+namespace {
 
-PageTable::~PageTable() = default;
+// The tables alive, for dropAllPages. Never destroyed: a table may outlive the other statics.
+std::vector<PageTable*>& liveTables() {
+  static auto* tables = new std::vector<PageTable*>;
+  return *tables;
+}
+
+}  // namespace
+
+PageTable::PageTable(std::vector<PageEntry> entries) : entries_(std::move(entries)) { liveTables().push_back(this); }
+
+PageTable::~PageTable() { std::erase(liveTables(), this); }
+
+void PageTable::dropAllPages() {
+  for (PageTable* table : liveTables()) table->instances_.clear();
+}
 
 bool PageTable::contains(QStringView name) const {
   return std::any_of(entries_.begin(), entries_.end(), [&](const PageEntry& e) { return e.name == name; });

@@ -22,6 +22,8 @@ class PageTable {
  public:
   explicit PageTable(std::vector<PageEntry> entries);
   ~PageTable();
+  PageTable(const PageTable&) = delete;
+  PageTable& operator=(const PageTable&) = delete;
 
   // The page's single instance, made on first use (made only: it loads on show or hide).
   // An unknown name is a programming error (std::logic_error).
@@ -31,6 +33,10 @@ class PageTable {
   const std::vector<PageEntry>& entries() const { return entries_; }
   // The name of the page with the start-up mark (std::logic_error unless exactly one has it).
   QString startUpName() const;
+
+  // Every table alive drops the pages it has made, so each is as at the start of a run (part of
+  // forms::runtime::reset).
+  static void dropAllPages();
 
  private:
   std::vector<PageEntry> entries_;

@@ -1,12 +1,14 @@
 #pragma once
-// What every problem-page test starts from: the program's own page table, fresh, under the default
-// number and date settings and the real clock; a page is opened as the index opens it.
+// What every problem-page test starts from: the program's own page table with no page made and the
+// runtime fresh (default number and date settings, the real clock); a page is opened as the index
+// opens it.
 
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <ostream>
 
+#include "runtime/context.h"
 #include "runtime/page/page.h"
 #include "runtime/value/clock.h"
 #include "runtime/value/settings.h"
@@ -17,20 +19,15 @@ namespace problemtest {
 
 class PageTest : public ::testing::Test {
  protected:
-  void SetUp() override { fresh(); }
-  void TearDown() override { fresh(); }
+  // Reset in the constructor and the destructor, around a derived fixture's own members: its
+  // scripted dialogs are installed after the first reset and gone before the last.
+  PageTest() { forms::runtime::reset(); }
+  ~PageTest() override { forms::runtime::reset(); }
 
   static forms::Page& open(QStringView name) {
     forms::Page& page = textbook::pages().instance(name);
     page.show();
     return page;
-  }
-
- private:
-  static void fresh() {
-    textbook::resetPages();
-    forms::setSettings(forms::Settings{});
-    forms::setClock({});
   }
 };
 

@@ -6,13 +6,18 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "fixture.h"
+#include "runtime/context.h"
 #include "runtime/dialogs/dialogs.h"
 #include "runtime/dispatch/dispatcher.h"
 #include "runtime/error.h"
 #include "runtime/page/page.h"
+#include "runtime/page/page_table.h"
+#include "runtime/value/clock.h"
+#include "runtime/value/settings.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
@@ -201,6 +206,31 @@ TEST(ErrorMend, AFailingLoadIsReportedAndThePageStillShows) {
   EXPECT_TRUE(page->isVisible());
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_EQ(dialogs.errors[0].number, 11);
+}
+
+TEST(RuntimeReset, BringsBackTheStartOfARun) {
+  forms::PageTable table({{QStringLiteral("Ticker"), [] { return std::make_unique<Ticker>(); }, true}});
+  table.instance(u"Ticker").hide();
+  testkit::ScriptedDialogs scripted;
+  forms::setSettings({QStringLiteral(","), QStringLiteral("yyyy"), QStringLiteral("HH")});
+  forms::setClock([] { return QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)); });
+  ASSERT_TRUE(table.created(u"Ticker"));
+  ASSERT_EQ(forms::Date().number(), 36525);
+
+  forms::runtime::reset();
+  EXPECT_FALSE(table.created(u"Ticker"));
+  EXPECT_NE(&forms::dialogs(), &scripted);
+  EXPECT_EQ(forms::settings().decimalSeparator, QStringLiteral("."));
+  EXPECT_EQ(forms::settings().shortDateFormat, QStringLiteral("dd.MM.yyyy"));
+  EXPECT_NE(forms::Date().number(), 36525);  // 31 December 1999
+  forms::setDialogs(&scripted);  // again, for what follows
+
+  // Never from inside a handler: what that handler runs on would go from under it.
+  Ticker page;
+  page.hide();
+  page.clickBody = [] { EXPECT_THROW(forms::runtime::reset(), std::logic_error); };
+  page.button(u"Command1").click();
+  EXPECT_TRUE(scripted.errors.empty());
 }
 
 TEST(Dialogs, InputBoxAnswersFromTheScriptAndCancelGivesEmptyText) {
