@@ -5,8 +5,8 @@
 
 namespace {
 
-// Which page each problem button opens. There is no Command28; Form32, Form39 and Form40 have
-// no button.
+// Which page each problem button opens. There is no Command28, and the unrouted pages
+// (textbook::unroutedPages) have no button.
 struct ProblemButton {
   const char16_t* button;
   const char16_t* page;

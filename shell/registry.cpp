@@ -3,7 +3,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "shell/navigation.h"
 #include "shell/page_registration.h"
 
 namespace textbook {
@@ -61,19 +60,5 @@ forms::PageTable& pages() {
 }
 
 void resetPages() { table().reset(); }
-
-void goToPage(forms::Page& from, QStringView to) { goToPage(pages(), from, to); }
-
-void goToPage(forms::PageTable& table, forms::Page& from, QStringView to) {
-  from.hide();
-  try {
-    table.instance(to).show();
-  } catch (...) {
-    // A page that cannot be built is reported by the dispatcher and the run goes on; the reader
-    // stays where they were instead of being left with no window at all.
-    from.show();
-    throw;
-  }
-}
 
 }  // namespace textbook

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "runtime/dialogs/dialogs.h"
+#include "shell/navigation.h"
 #include "shell/registry.h"
 #include "tests/book/soak.h"
 
@@ -59,11 +60,11 @@ int main(int argc, char** argv) {
   }
   const long long floor = book::residentBytes();
 
-  // Every page a route reaches, each shown once; Form32, Form39 and Form40 have no route.
+  // Every page a route reaches, each shown once.
   forms::PageTable& pages = textbook::pages();
   forms::Page* shown = nullptr;
   for (const QString& name : textbook::pageNames()) {
-    if (name == u"Form32" || name == u"Form39" || name == u"Form40") continue;
+    if (textbook::unroutedPages().contains(name)) continue;
     if (shown) shown->hide();
     shown = &pages.instance(name);
     shown->show();

@@ -12,6 +12,7 @@
 #include "book.h"
 #include "runtime/error.h"
 #include "runtime/value/settings.h"
+#include "shell/navigation.h"
 #include "shell/registry.h"
 #include "support/print_qstring.h"
 
@@ -45,12 +46,10 @@ const QString kPlain = QStringLiteral("2");
 // it converts them, and leaves them there when the conversion fails.
 const QSet<QString> kWrittenBeforeFailing = {QStringLiteral("Form7.Text3")};
 
-QSet<QString> unroutedPages() { return {QStringLiteral("Form32"), QStringLiteral("Form39"), QStringLiteral("Form40")}; }
-
 QStringList reachablePages() {
   QStringList names;
   for (const QString& name : textbook::pageNames())
-    if (!unroutedPages().contains(name)) names << name;
+    if (!textbook::unroutedPages().contains(name)) names << name;
   return names;
 }
 
@@ -120,7 +119,7 @@ TEST_F(WholeBook, EveryRouteLeadsWhereTheBookSays) {
     for (const auto& [button, to] : back) EXPECT_EQ(to, "Form5") << page.toStdString() << ' ' << button.toStdString();
   }
 
-  for (const QString& page : unroutedPages()) EXPECT_FALSE(textbook::pages().created(page)) << page.toStdString();
+  for (const QString& page : textbook::unroutedPages()) EXPECT_FALSE(textbook::pages().created(page)) << page.toStdString();
 }
 
 class HostileInput : public WholeBook {

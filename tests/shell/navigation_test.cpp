@@ -76,8 +76,8 @@ TEST_F(Navigation, AnyWalkShowsOnePageAndKeepsEveryInstance) {
     }
   }
   EXPECT_GT(windows.size(), 30u) << "the walk saw too little of the book to mean much";
-  for (const char16_t* never : {u"Form32", u"Form39", u"Form40"})
-    EXPECT_FALSE(textbook::pages().created(never)) << QString::fromUtf16(never).toStdString();
+  for (const QString& never : textbook::unroutedPages())
+    EXPECT_FALSE(textbook::pages().created(never)) << never.toStdString();
 }
 
 TEST_F(Navigation, APageKeepsWhatTheReaderLeftOnItAcrossVisits) {

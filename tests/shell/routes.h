@@ -1,7 +1,10 @@
 #pragma once
 // Every route of the textbook: the button a reader clicks, the caption it wears, where it leads.
 
+#include <QString>
 #include <vector>
+
+#include "shell/navigation.h"
 
 namespace shelltest {
 
@@ -85,10 +88,8 @@ inline const std::vector<Route>& backRoutes() {
 inline std::vector<Route> reachableRoutes() {
   std::vector<Route> all = shellRoutes();
   all.insert(all.end(), indexRoutes().begin(), indexRoutes().end());
-  for (const Route& r : backRoutes()) {
-    const std::u16string_view from = r.from;
-    if (from != u"Form32" && from != u"Form39" && from != u"Form40") all.push_back(r);
-  }
+  for (const Route& r : backRoutes())
+    if (!textbook::unroutedPages().contains(QString::fromUtf16(r.from))) all.push_back(r);
   return all;
 }
 
