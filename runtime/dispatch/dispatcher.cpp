@@ -37,7 +37,7 @@ bool runGuarded(const Handler& handler) {
   } catch (const std::exception& e) {
     // A fault of the program itself (a page that cannot be built, a misnamed control): it is
     // reported like a run-time error so that the run goes on instead of ending at once.
-    dialogs().error(static_cast<int>(ErrorCode::InternalError), QString::fromUtf8(e.what()));
+    fault(QString::fromUtf8(e.what()));
     return false;
   }
 }
@@ -63,6 +63,8 @@ bool runOutermost(const Handler& handler) {
 }
 
 }  // namespace
+
+void fault(const QString& text) { dialogs().error(static_cast<int>(ErrorCode::InternalError), text); }
 
 bool busy() { return depth > 0; }
 

@@ -6,6 +6,7 @@
 // A RuntimeError from a handler is reported in the error box and the run goes on; a timer whose
 // handler failed is stopped, so a failing tick is reported once.
 
+#include <QString>
 #include <functional>
 
 namespace forms {
@@ -24,6 +25,10 @@ bool click(const Handler& handler);
 bool load(const Handler& handler);
 // A tick of `timer`: runs now, or once after the running handler ends.
 void tick(Timer& timer);
+
+// A fault of the program found outside a handler's code (a page whose description and unit
+// disagree on what is bound): reported as error 51, like one inside a handler, and the run goes on.
+void fault(const QString& text);
 
 // True while a handler runs.
 bool busy();

@@ -129,6 +129,9 @@ void Page::load() {
   }
   loading_ = false;
   loaded_ = true;
+  // A description and a unit that disagree on what is bound are a fault of the program: reported
+  // once, as the page is built, and the page goes on loading.
+  if (const QStringList faults = bindingErrors(); !faults.isEmpty()) dispatch::fault(faults.join(u'\n'));
   for (auto& c : controls_) {
     if (c->kind() == ControlKind::Timer) static_cast<Timer*>(c.get())->start();
   }

@@ -208,6 +208,23 @@ TEST(ErrorMend, AFailingLoadIsReportedAndThePageStillShows) {
   EXPECT_EQ(dialogs.errors[0].number, 11);
 }
 
+TEST(ErrorMend, ABindingFaultIsReportedOnceAsThePageIsBuiltAndThePageStillShows) {
+  testkit::ScriptedDialogs dialogs;
+  auto page = testkit::pageFromText(
+      QStringLiteral("Mismatch"),
+      QStringLiteral("Page Mismatch\nCommandButton Command1\n  Events = Click\nCommandButton Command2\n"));
+  page->on(u"Command2", Event::Click, [] {});
+  page->show();
+  EXPECT_TRUE(page->isVisible());
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_EQ(dialogs.errors[0].number, 51);
+  EXPECT_EQ(dialogs.errors[0].text, QStringLiteral("Mismatch.page:3: Command1_Click is bound but has no handler\n"
+                                                   "Mismatch.page: the handler Command2_Click is bound to nothing"));
+  page->hide();
+  page->show();
+  EXPECT_EQ(dialogs.errors.size(), 1u);
+}
+
 TEST(RuntimeReset, BringsBackTheStartOfARun) {
   forms::PageTable table({{QStringLiteral("Ticker"), [] { return std::make_unique<Ticker>(); }, true}});
   table.instance(u"Ticker").hide();
