@@ -27,7 +27,7 @@ inline constexpr double kSingleOverflow = 34028235677973366163753939545814256844
 // Single precision. A formula on Singles is worked at Double precision: + - * on a Single give
 // the Double of the exact operands, so `x + x` and `x * 4 + 5` round nothing on the way, and
 // storing the value into a Single rounds it to the nearest float once; beyond the Single range
-// that is Overflow. Division is the runtime's own (on Variants), which checks the divisor.
+// that is Overflow.
 class Single {
  public:
   constexpr Single() = default;
@@ -63,6 +63,9 @@ template <class A, class B> requires detail::SingleOperands<A, B>
 constexpr Double operator-(A a, B b) { return Double(a) - Double(b); }
 template <class A, class B> requires detail::SingleOperands<A, B>
 constexpr Double operator*(A a, B b) { return Double(a) * Double(b); }
+// Not here: a quotient goes through the runtime's division (Variant), which checks the divisor.
+template <class A, class B> requires detail::SingleOperands<A, B>
+Double operator/(A a, B b) = delete;
 template <class A, class B> requires detail::SingleOperands<A, B>
 constexpr bool operator==(A a, B b) { return Double(a) == Double(b); }
 template <class A, class B> requires detail::SingleOperands<A, B>

@@ -20,6 +20,11 @@ static_assert(std::same_as<decltype(kX * 4 + 5), Double>);
 static_assert(std::same_as<decltype(4 - kX * 7), Double>);
 static_assert(std::same_as<decltype(Double(1) / 15 * kX), Double>);
 static_assert(std::same_as<decltype(-kX), Single>);
+// A quotient is the runtime's division, on Variants, which checks the divisor.
+template <class A, class B>
+concept Divisible = requires(A a, B b) { a / b; };
+static_assert(!Divisible<Single, Single> && !Divisible<Single, int> && !Divisible<Double, Single>);
+static_assert(std::same_as<decltype(Variant(kX) / Variant(kX)), Variant>);
 
 TEST_F(SingleTest, StoringRoundsToTheNearestFloatOnceAndChecksTheRange) {
   const double limit = 0x1.ffffffp127;  // halfway between the largest float and 2^128
