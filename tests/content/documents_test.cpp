@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -401,6 +402,28 @@ TEST_P(CommittedDocument, HasItsHeadingsArrowsRowsAndPictures) {
   EXPECT_EQ(rtf.count("\\row"), e.rows);
   EXPECT_EQ(rtf.count("{\\pict"), e.pictures);
   EXPECT_EQ(rtf.contains("\\qj\\fi567"), e.justified);
+}
+
+// A picture shown at a size of other proportions than its own is stretched or squashed, and the
+// texts drawn in it lose their ends; every picture keeps to the sizes the chapter shows them at.
+TEST_P(CommittedDocument, ShowsEveryPictureInItsOwnProportions) {
+  static const QRegularExpression pict(
+      QStringLiteral(R"(\\pict\\wmetafile8\\picw(\d+)\\pich(\d+)\\picwgoal(\d+)\\pichgoal(\d+))"));
+  int seen = 0;
+  for (const QRegularExpressionMatch& m : pict.globalMatch(QString::fromLatin1(rtf))) {
+    ++seen;
+    const double natural = m.captured(1).toDouble() / m.captured(2).toDouble();
+    const int width = m.captured(3).toInt();
+    const int height = m.captured(4).toInt();
+    SCOPED_TRACE(m.captured(0).toStdString());
+    EXPECT_GE(width, 206);
+    EXPECT_LE(width, 570);
+    EXPECT_GE(height, 198);
+    EXPECT_LE(height, 600);
+    // The natural size is in 0.01 mm, rounded: a hundredth is the most rounding can move it.
+    EXPECT_NEAR(double(width) / height / natural, 1.0, 0.01);
+  }
+  EXPECT_EQ(seen, GetParam().pictures);
 }
 
 // What the reader of the chapter pages makes of the committed document: the same headings as

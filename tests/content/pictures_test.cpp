@@ -206,7 +206,7 @@ TEST(Metafiles, EveryControlHasAnIconAndASampleOfTheChaptersSize) {
   const struct {
     const char* suffix;
     int maxWide, maxHigh;
-  } roles[] = {{"-icon.wmf", 300, 300}, {"-sample.wmf", 570, 600}};
+  } roles[] = {{"-icon.wmf", 309, 297}, {"-sample.wmf", 570, 600}};
   for (const char* kind : kinds) {
     for (const auto& role : roles) {
       const QString name = QString::fromLatin1(kind) + role.suffix;

@@ -262,7 +262,7 @@ QImage figure2() {
   img.fill(face);
   QPainter p(&img);
   windowFrame(p, img.rect());
-  titleBar(p, QRect(3, 3, 498, 17), "Project1 - Microsoft Visual Basic [design]", true);
+  titleBar(p, QRect(3, 3, 498, 17), "Project1 - Visual Basic [design]", true);
 
   const QStringList menu = {QStringLiteral("Файл"),  QStringLiteral("Правка"), QStringLiteral("Вид"),
                             QStringLiteral("Проект"), QStringLiteral("Формат"), QStringLiteral("Отладка"),
@@ -384,12 +384,14 @@ QImage figure3() {
   return img;
 }
 
+// The page shows a figure in a box that cuts it off at about 300 × 195 pixels, so everything this
+// one names stands in that corner.
 QImage figure4() {
   QImage img(404, 223, QImage::Format_RGB888);
   img.fill(light);
   QPainter p(&img);
 
-  const QRect win(120, 58, 222, 156);
+  const QRect win(92, 50, 200, 140);
   windowFrame(p, win);
   // The sizable border, drawn a little wider so that it can be pointed at.
   p.setPen(QPen(QColor(160, 160, 160), 1));
@@ -397,9 +399,9 @@ QImage figure4() {
   titleBar(p, QRect(win.left() + 4, win.top() + 4, win.width() - 8, 18), "Form1", true);
   p.setFont(sans(11));
   p.setPen(Qt::black);
-  p.drawText(win.left() + 14, win.top() + 37, QStringLiteral("Файл"));
-  p.drawText(win.left() + 52, win.top() + 37, QStringLiteral("Правка"));
-  p.drawText(win.left() + 104, win.top() + 37, QStringLiteral("Вид"));
+  p.drawText(win.left() + 10, win.top() + 37, QStringLiteral("Файл"));
+  p.drawText(win.left() + 46, win.top() + 37, QStringLiteral("Правка"));
+  p.drawText(win.left() + 96, win.top() + 37, QStringLiteral("Вид"));
   const QRect client(win.left() + 4, win.top() + 42, win.width() - 8, win.height() - 46);
   p.fillRect(client, face);
   sunken(p, client);
@@ -407,27 +409,27 @@ QImage figure4() {
   // The boxes at the right of the title bar: minimize, maximize, close.
   const int boxRight = win.right() - 6;
   const int boxWidth = 16;
-  const QPointF close(boxRight - boxWidth / 2.0, win.top() + 8);
-  const QPointF max(boxRight - boxWidth - 2 - boxWidth / 2.0, win.top() + 8);
-  const QPointF min(boxRight - 2 * boxWidth - 2 - boxWidth / 2.0, win.top() + 8);
+  const QPointF close(boxRight - boxWidth / 2.0, win.top() + 7);
+  const QPointF max(boxRight - boxWidth - 2 - boxWidth / 2.0, win.top() + 7);
+  const QPointF min(boxRight - 2 * boxWidth - 2 - boxWidth / 2.0, win.top() + 7);
 
   p.setFont(sans(13, true));
   p.setPen(Qt::black);
-  p.drawText(QRect(150, 30, 94, 18), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Кішірейту"));
-  arrow(p, QPointF(247, 40), min);
-  p.drawText(QRect(270, 2, 80, 18), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Үлкейту"));
-  arrow(p, QPointF(310, 21), max);
-  p.drawText(QRect(350, 30, 52, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Жабу"));
-  arrow(p, QPointF(360, 42), close);
+  p.drawText(QRect(120, 26, 86, 18), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Кішірейту"));
+  arrow(p, QPointF(208, 36), min);
+  p.drawText(QRect(150, 2, 90, 18), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Үлкейту"));
+  arrow(p, QPointF(234, 19), max);
+  p.drawText(QRect(252, 2, 48, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Жабу"));
+  arrow(p, QPointF(274, 19), close);
 
-  p.drawText(QRect(4, 58, 110, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Тақырып"));
-  arrow(p, QPointF(70, 67), QPointF(126, 71));
-  p.drawText(QRect(4, 86, 110, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Мәзір"));
-  arrow(p, QPointF(50, 95), QPointF(127, 92));
-  p.drawText(QRect(4, 130, 110, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Жұмыс аймағы"));
-  arrow(p, QPointF(104, 139), QPointF(200, 150));
-  p.drawText(QRect(4, 192, 110, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Шекара"));
-  arrow(p, QPointF(62, 201), QPointF(121, 205));
+  p.drawText(QRect(2, 53, 88, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Тақырып"));
+  arrow(p, QPointF(68, 62), QPointF(99, 62));
+  p.drawText(QRect(2, 76, 88, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Мәзір"));
+  arrow(p, QPointF(48, 85), QPointF(100, 83));
+  p.drawText(QRect(2, 112, 88, 36), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Жұмыс\nаймағы"));
+  arrow(p, QPointF(58, 131), QPointF(150, 140));
+  p.drawText(QRect(2, 166, 88, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Жиектеме"));
+  arrow(p, QPointF(76, 178), QPointF(108, 188));
   return img;
 }
 

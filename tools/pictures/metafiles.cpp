@@ -5,6 +5,8 @@
 #include "wmf_writer.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QStringList>
 #include <QtMath>
 
@@ -57,15 +59,31 @@ class Picture {
     replace(font_, w_.createFont(-height, bold ? 700 : 400, false, "MS Sans Serif"));
   }
 
+  // The width in twips of a text in the selected font, as the generator's sans-serif face sets it.
+  int textWidth(const QString& s) const {
+    QFont f(sansFamily());
+    f.setPixelSize(1000);
+    f.setBold(fontKey_.kind == 700);
+    return int(std::ceil(QFontMetricsF(f).horizontalAdvance(s) * fontKey_.size / 1000));
+  }
+
   void fill(int l, int t, int r, int b, std::uint32_t color) {
     noPen();
     brush(color);
     w_.rectangle(l, t, r + 1, b + 1);
   }
-  void text(int x, int y, const QString& s, std::uint32_t color = black) {
+  // Draws a text whose top left is at x, y; it must end before `right` (the picture's edge if not given).
+  // The readers draw "MS Sans Serif" with a face of their own, as much as a fifth wider than the one
+  // measured here, so a text that only just fits here would lose its last letters there.
+  void text(int x, int y, const QString& s, std::uint32_t color = black, int right = 0) {
+    if (!right) right = width_ - px;
+    if (x + textWidth(s) * 6 / 5 > right)
+      throw std::runtime_error("\"" + s.toStdString() + "\" does not fit before x = " + std::to_string(right));
     w_.setTextColor(color);
     w_.extTextOut(x, y, s);
   }
+  // The x that centres a text between l and r, for a face a tenth wider than the one measured.
+  int centred(int l, int r, const QString& s) const { return l + (r - l - textWidth(s) * 11 / 10) / 2; }
   // The two-tone edges that make a box stand out of the form or sink into it.
   void raised(int l, int t, int r, int b) { bevel(l, t, r, b, lightFace, black, white, shadow); }
   void sunken(int l, int t, int r, int b) { bevel(l, t, r, b, shadow, white, black, lightFace); }
@@ -251,7 +269,12 @@ void stopwatch(Picture& p, int cx, int cy, int r) {
   p.out().ellipse(cx - r / 10, cy - r / 10, cx + r / 10, cy + r / 10);
 }
 
-// ---- toolbox icons: 300 × 300 twips, a shaded button face with the tool's sign ----
+// ---- toolbox icons: a shaded button face with the tool's sign ----
+
+// The chapter shows the icons at 206 × 198 twips; drawn at one and a half times that, they keep
+// their proportions there.
+constexpr int iconWidth = 309;
+constexpr int iconHeight = 297;
 
 void iconFace(Picture& p, int bands) {
   p.shade(0, 0, p.width() - px, p.height() - px, rgb(240, 240, 240), rgb(196, 196, 196), bands);
@@ -274,8 +297,8 @@ void iconTextBox(Picture& p) {
 
 void iconLabel(Picture& p) {
   p.font(250, true);
-  p.text(78, 45, "A", shadow);
-  p.text(70, 35, "A");
+  p.text(68, 45, "A", shadow);
+  p.text(60, 35, "A");
 }
 
 void iconCommandButton(Picture& p) {
@@ -413,6 +436,7 @@ void iconPictureBox(Picture& p) {
 void iconTimer(Picture& p) { stopwatch(p, 150, 170, 100); }
 
 // ---- samples: the control as drawn on a form at design time, with the form's grey around it ----
+// A sample is the control at about half its default size on a form; its texts are at the same scale.
 
 void formFace(Picture& p, int bands) {
   p.shade(0, 0, p.width(), p.height(), rgb(200, 200, 200), rgb(184, 184, 184), bands);
@@ -422,156 +446,150 @@ void formFace(Picture& p, int bands) {
     for (int x = 60; x < p.width(); x += 120) p.out().rectangle(x, y, x + px + 1, y + px + 1);
 }
 
-constexpr int small = 120;  // letter height of the sample captions: 8 pixels
+constexpr int letters = 75;     // letter height of the samples' texts: a form's 8-point type at half size
+constexpr int lineTop = 74;     // top of a one-line text centred in a 240 twips high control
+constexpr int itemHeight = 108; // one line of a list
 
 void sampleTextBox(Picture& p) {
-  p.fill(15, 15, 555, 315, white);
-  p.sunken(15, 15, 555, 315);
-  p.font(small);
-  p.text(60, 95, "Text1");
+  p.fill(15, 15, 555, 225, white);
+  p.sunken(15, 15, 555, 225);
+  p.font(letters);
+  p.text(60, lineTop, "Text1", black, 540);
+  // The caret stands after the text, whichever face draws it.
+  const int caret = 60 + p.textWidth("Text1") * 6 / 5 + 15;
   p.pen(black);
-  p.out().moveTo(330, 75);
-  p.out().lineTo(330, 255);
+  p.out().moveTo(caret, 60);
+  p.out().lineTo(caret, 180);
 }
 
+// Labels, option buttons, check boxes and frames are opaque in the form's colour: the grid does not show
+// through their texts.
 void sampleLabel(Picture& p) {
+  p.fill(15, 15, 555, 225, face);
   p.pen(shadow, px, wmf::PenDot);
   p.noBrush();
-  p.out().rectangle(15, 15, 556, 286);
-  p.font(small);
-  p.text(45, 45, "Label1");
+  p.out().rectangle(15, 15, 556, 226);
+  p.font(letters);
+  p.text(45, 40, "Label1", black, 540);
 }
 
 void sampleCommandButton(Picture& p) {
-  p.fill(15, 15, 555, 360, face);
-  p.pen(black);
-  p.noBrush();
-  p.out().rectangle(15, 15, 556, 361);
-  p.raised(30, 30, 540, 345);
-  p.pen(black, px, wmf::PenDot);
-  p.out().rectangle(60, 90, 511, 286);
-  p.font(small);
-  p.text(75, 120, "Command1");
+  p.fill(15, 15, 555, 225, face);
+  p.raised(15, 15, 555, 225);
+  p.font(letters);
+  p.text(p.centred(15, 555, "Command1"), lineTop, "Command1", black, 540);
 }
 
 void sampleOptionButton(Picture& p) {
+  p.fill(15, 15, 555, 225, face);
   p.pen(shadow);
   p.brush(white);
-  p.out().ellipse(20, 75, 200, 255);
+  p.out().ellipse(20, 60, 140, 180);
   p.pen(black);
   p.noBrush();
-  p.out().ellipse(35, 90, 185, 240);
+  p.out().ellipse(35, 75, 125, 165);
   p.noPen();
   p.brush(black);
-  p.out().ellipse(80, 135, 140, 195);
-  p.font(small);
-  p.text(230, 100, "Option1");
+  p.out().ellipse(60, 100, 100, 140);
+  p.font(letters);
+  p.text(165, lineTop, "Option1");
 }
 
 void sampleCheckBox(Picture& p) {
-  p.fill(25, 75, 205, 255, white);
-  p.sunken(25, 75, 205, 255);
+  p.fill(15, 15, 555, 225, face);
+  p.fill(20, 60, 140, 180, white);
+  p.sunken(20, 60, 140, 180);
   p.pen(black, 2 * px);
-  p.out().polyline({{60, 165}, {100, 210}, {170, 115}});
-  p.font(small);
-  p.text(235, 100, "Check1");
+  p.out().polyline({{45, 118}, {72, 148}, {118, 88}});
+  p.font(letters);
+  p.text(165, lineTop, "Check1");
+}
+
+// Lines of a list from `top` down, one of them selected; texts end before `right`.
+void listItems(Picture& p, int left, int top, int right, const QStringList& items, int selected) {
+  p.font(letters);
+  for (int i = 0; i < items.size(); ++i) {
+    const int t = top + i * itemHeight;
+    if (i == selected) p.fill(left, t, right, t + itemHeight - px, navy);
+    p.text(left + 15, t + 10, items[i], i == selected ? white : black, right);
+  }
 }
 
 void sampleListBox(Picture& p) {
   p.fill(15, 15, 555, 585, white);
   p.sunken(15, 15, 555, 585);
-  p.font(105);
-  const QStringList items = {QStringLiteral("Алматы"), QStringLiteral("Астана"), QStringLiteral("Тараз"),
-                             QStringLiteral("Атырау"), QStringLiteral("Шымкент")};
-  for (int i = 0; i < items.size(); ++i) {
-    const int top = 35 + i * 105;
-    if (i == 1) p.fill(30, top, 350, top + 105, navy);
-    p.text(45, top + 5, items[i], i == 1 ? white : black);
-  }
-  verticalBar(p, 360, 30, 540, 570);
+  listItems(p, 30, 30, 375, {QStringLiteral("Алматы"), QStringLiteral("Астана"), QStringLiteral("Тараз"),
+                             QStringLiteral("Атырау"), QStringLiteral("Орал")}, 1);
+  verticalBar(p, 390, 30, 540, 570);
+}
+
+// The closed part of a combo-like box, 180 twips high, and its dropped list of items below it.
+void droppedBox(Picture& p, const QStringList& items, int selected) {
+  p.fill(15, 15, 555, 195, white);
+  p.sunken(15, 15, 555, 195);
+  arrowButton(p, 405, 30, 540, 180, 1);
+  const int bottom = 210 + int(items.size()) * itemHeight;
+  p.pen(black);
+  p.brush(white);
+  p.out().rectangle(15, 195, 556, bottom + 1);
+  listItems(p, 30, 210, 540, items, selected);
 }
 
 void sampleComboBox(Picture& p) {
-  p.fill(15, 15, 555, 315, white);
-  p.sunken(15, 15, 555, 315);
-  p.font(small);
-  p.text(50, 95, "Combo1");
-  arrowButton(p, 375, 30, 540, 300, 1);
-  p.pen(black);
-  p.brush(white);
-  p.out().rectangle(15, 315, 556, 586);
-  p.font(105);
-  p.fill(30, 330, 540, 450, navy);
-  p.text(50, 345, QStringLiteral("Бірінші"), white);
-  p.text(50, 465, QStringLiteral("Екінші"));
+  droppedBox(p, {"10", "14", "20"}, 1);
+  p.font(letters);
+  p.text(45, 62, "Combo1", black, 390);
 }
 
 void sampleHScrollBar(Picture& p) { horizontalBar(p, 15, 15, 555, 210); }
 void sampleVScrollBar(Picture& p) { verticalBar(p, 15, 15, 210, 585); }
 
 void sampleFrame(Picture& p) {
-  groove(p, 15, 75, 540, 525);
-  p.fill(60, 15, 330, 150, face);
-  p.font(small);
-  p.text(75, 20, "Frame1");
+  p.fill(15, 60, 540, 525, face);
+  groove(p, 15, 60, 540, 525);
+  p.font(letters);
+  p.fill(45, 15, 60 + p.textWidth("Frame1") * 6 / 5 + 15, 105, face);
+  p.text(60, 20, "Frame1");
   for (int i = 0; i < 2; ++i) {
-    const int t = 200 + i * 170;
+    const int t = 180 + i * 150;
     p.pen(black);
     p.brush(white);
-    p.out().ellipse(60, t, 180, t + 120);
+    p.out().ellipse(60, t, 165, t + 105);
     if (i == 0) {
       p.noPen();
       p.brush(black);
-      p.out().ellipse(100, t + 40, 140, t + 80);
+      p.out().ellipse(95, t + 35, 130, t + 70);
     }
-    p.text(210, t + 5, i == 0 ? "Option1" : "Option2");
+    p.text(195, t + 10, i == 0 ? "Option1" : "Option2", black, 525);
   }
 }
 
 void sampleDriveListBox(Picture& p) {
-  p.fill(15, 15, 555, 315, white);
-  p.sunken(15, 15, 555, 315);
-  driveShape(p, 40, 95, 120, 120);
-  p.font(105);
-  p.text(175, 95, "c: [C]");
-  arrowButton(p, 395, 30, 540, 300, 1);
-  p.pen(black);
-  p.brush(white);
-  p.out().rectangle(15, 315, 556, 586);
-  const char* drives[] = {"a:", "c: [C]", "d: [D]"};
-  for (int i = 0; i < 3; ++i) {
-    const int t = 330 + i * 80;
-    if (i == 2) p.fill(30, t, 540, t + 80, navy);
-    p.font(90);
-    p.text(60, t + 5, drives[i], i == 2 ? white : black);
-  }
+  droppedBox(p, {QStringLiteral("a:"), QStringLiteral("c: [C]"), QStringLiteral("d: [D]")}, 2);
+  driveShape(p, 40, 60, 100, 90);
+  p.font(letters);
+  p.text(165, 62, "c: [C]", black, 390);
 }
 
 void sampleDirListBox(Picture& p) {
   p.fill(15, 15, 555, 585, white);
   p.sunken(15, 15, 555, 585);
-  p.font(105);
+  p.font(letters);
   const char* dirs[] = {"d:\\", "vb", "form", "pic"};
   for (int i = 0; i < 4; ++i) {
     const int l = 35 + i * 45, t = 45 + i * 130;
     folder(p, l, t, 90, 75, i < 3);
-    if (i == 2) p.fill(l + 100, t - 10, 375, t + 105, navy);
-    p.text(l + 105, t, dirs[i], i == 2 ? white : black);
+    const int x = l + 115;
+    if (i == 2) p.fill(x - 10, t - 10, x + p.textWidth(dirs[i]) * 6 / 5 + 10, t + 95, navy);
+    p.text(x, t, dirs[i], i == 2 ? white : black, 540);
   }
-  verticalBar(p, 390, 30, 540, 570);
 }
 
 void sampleFileListBox(Picture& p) {
   p.fill(15, 15, 555, 585, white);
   p.sunken(15, 15, 555, 585);
-  p.font(105);
-  const char* files[] = {"1.bmp", "2.bmp", "a1.bmp", "f1.bmp", "h1.bmp"};
-  for (int i = 0; i < 5; ++i) {
-    const int t = 40 + i * 105;
-    if (i == 0) p.fill(30, t, 370, t + 105, navy);
-    p.text(50, t + 5, files[i], i == 0 ? white : black);
-  }
-  verticalBar(p, 380, 30, 540, 570);
+  listItems(p, 30, 30, 375, {"1.bmp", "2.bmp", "a1.bmp", "f1.bmp", "h1.bmp"}, 0);
+  verticalBar(p, 390, 30, 540, 570);
 }
 
 void sampleImage(Picture& p) {
@@ -619,7 +637,11 @@ QByteArray fitted(const QString& name, int width, int height, void (*background)
   auto make = [&](int bands) {
     Picture picture(width, height);
     background(picture, bands);
-    drawing(picture);
+    try {
+      drawing(picture);
+    } catch (const std::runtime_error& e) {
+      throw std::runtime_error(name.toStdString() + ": " + e.what());
+    }
     return picture.finish();
   };
   int bands = 4;
@@ -635,11 +657,11 @@ QByteArray fitted(const QString& name, int width, int height, void (*background)
 
 void makeMetafiles(const QString& root) {
   const Kind kinds[] = {
-      {"textbox", iconTextBox, sampleTextBox, 570, 330},
-      {"label", iconLabel, sampleLabel, 570, 300},
-      {"commandbutton", iconCommandButton, sampleCommandButton, 570, 375},
-      {"optionbutton", iconOptionButton, sampleOptionButton, 570, 330},
-      {"checkbox", iconCheckBox, sampleCheckBox, 570, 330},
+      {"textbox", iconTextBox, sampleTextBox, 570, 240},
+      {"label", iconLabel, sampleLabel, 570, 240},
+      {"commandbutton", iconCommandButton, sampleCommandButton, 570, 240},
+      {"optionbutton", iconOptionButton, sampleOptionButton, 570, 240},
+      {"checkbox", iconCheckBox, sampleCheckBox, 570, 240},
       {"listbox", iconListBox, sampleListBox, 570, 600},
       {"combobox", iconComboBox, sampleComboBox, 570, 600},
       {"hscrollbar", iconHScrollBar, sampleHScrollBar, 570, 225},
@@ -656,7 +678,7 @@ void makeMetafiles(const QString& root) {
   QDir().mkpath(dir);
   for (const Kind& k : kinds) {
     const QString name = k.name;
-    writeFile(dir + name + "-icon.wmf", fitted(name + "-icon", 300, 300, iconFace, k.icon));
+    writeFile(dir + name + "-icon.wmf", fitted(name + "-icon", iconWidth, iconHeight, iconFace, k.icon));
     writeFile(dir + name + "-sample.wmf", fitted(name + "-sample", k.sampleWidth, k.sampleHeight, formFace, k.sample));
   }
 }
