@@ -25,6 +25,7 @@ Metafile Metafile::fromData(QByteArrayView data) {
   quint16 type = in.u16(at), headerWords = in.u16(at + 2);
   if (!in.has(at, kHeaderWords * 2) || (type != 1 && type != 2) || headerWords < kHeaderWords) return file;
   file.objectCount_ = in.u16(at + 12);
+  file.standardAt_ = at;
   at += qint64(headerWords) * 2;
   file.valid_ = true;
   file.data_ = data.toByteArray();

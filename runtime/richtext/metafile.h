@@ -27,6 +27,10 @@ class Metafile {
   // coordinates), as a container maps a metafile onto the frame it shows it in. Drawing is clipped to
   // `target`; the painter's state is left as it was.
   void play(QPainter& painter, const QRectF& target) const;
+  // Whether the data started with the placeable header, and the metafile from its own header on,
+  // as an RTF picture embeds it.
+  bool placeable() const { return standardAt_ > 0; }
+  QByteArrayView standardData() const { return QByteArrayView(data_).sliced(standardAt_); }
 
   struct Record {
     std::uint16_t function;
@@ -39,6 +43,7 @@ class Metafile {
   std::vector<Record> records_;
   QRect bounds_;  // the placeable header's box in logical units, if any
   int unitsPerInch_ = 0;
+  qsizetype standardAt_ = 0;  // where the metafile's own header starts in data_
   int objectCount_ = 0;
   bool valid_ = false;
 };

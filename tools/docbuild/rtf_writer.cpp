@@ -1,7 +1,7 @@
 #include "tools/docbuild/rtf_writer.h"
 
 #include "runtime/richtext/cp1251.h"
-#include "tools/docbuild/cp1251.h"
+#include "tools/docbuild/lookalikes.h"
 #include "tools/docbuild/metafile.h"
 
 #include <algorithm>

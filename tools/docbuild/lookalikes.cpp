@@ -1,4 +1,4 @@
-#include "tools/docbuild/cp1251.h"
+#include "tools/docbuild/lookalikes.h"
 
 #include <array>
 
