@@ -1,6 +1,10 @@
 #include "runtime/page/widgets.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <limits>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -190,6 +194,38 @@ void WrapButton::keyPressEvent(QKeyEvent* event) {
   }
   QPushButton::keyPressEvent(event);
 }
+
+// The combo's text field: what the reader types there is marked as typing while Qt handles it.
+class ComboWidget::Field : public QLineEdit {
+ public:
+  explicit Field(ComboWidget* combo) : QLineEdit(combo), combo_(combo) {
+    // No MaxLength is stored, so the field takes a text of any length, as a text box does.
+    setMaxLength(std::numeric_limits<int>::max());
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const QScopedValueRollback typing(combo_->editing_, true);
+    QLineEdit::keyPressEvent(event);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    const QScopedValueRollback typing(combo_->editing_, true);
+    QLineEdit::focusOutEvent(event);
+  }
+
+ private:
+  ComboWidget* combo_;
+};
+
+ComboWidget::ComboWidget(QWidget* parent) : QComboBox(parent) { setLineEdit(new Field(this)); }
+
+void ComboWidget::showPopup() {
+  // Opening the list marks the chosen item in it before the list shows; that is no new choice.
+  const QScopedValueRollback opening(opening_, true);
+  QComboBox::showPopup();
+}
+
+bool ComboWidget::popupOpen() const { return opening_ || view()->isVisible(); }
 
 ShapeWidget::ShapeWidget(Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
