@@ -2,15 +2,16 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
-#include <QLineEdit>
-#include <QScopedValueRollback>
-#include <limits>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
+#include <limits>
 
+#include "runtime/dispatch/dispatcher.h"
 #include "runtime/page/page.h"
 #include "runtime/page/units.h"
 
@@ -100,6 +101,12 @@ void PageWindow::showEvent(QShowEvent* event) {
 }
 
 void PageWindow::closeEvent(QCloseEvent* event) {
+  // A request while a handler waits for the reader's answer in a box is refused, not kept: the
+  // page stays as it is, and the next request, once the box is answered, ends the run.
+  if (dispatch::busy()) {
+    event->ignore();
+    return;
+  }
   QWidget::closeEvent(event);
   // Closing the visible page ends the run; the hidden pages go with it.
   QCoreApplication::exit(0);
