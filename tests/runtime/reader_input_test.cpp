@@ -202,12 +202,11 @@ TEST(ReaderInput, TypingAnItemsNameIntoTheComboIsNoChoice) {
   ReaderPage page;
   page.show();
   forms::ComboBox& combo = page.comboBox(u"Combo1");
-  auto* field = static_cast<QComboBox*>(combo.widget())->lineEdit();
-  field->setFocus();
-  field->selectAll();
-  for (QChar letter : QStringLiteral("Гортензия")) press(field, 0, QString(letter));
+  QWidget* box = combo.widget();  // it has the focus and hands the keys on to its field
+  static_cast<QComboBox*>(box)->lineEdit()->selectAll();
+  for (QChar letter : QStringLiteral("Гортензия")) press(box, 0, QString(letter));
   EXPECT_EQ(combo.text(), QStringLiteral("Гортензия"));
-  press(field, Qt::Key_Return);
+  press(box, Qt::Key_Return);
   page.control(u"Text1").widget()->setFocus();  // and leaves the field
   settle();
   EXPECT_TRUE(page.clicks.isEmpty()) << page.clicks.join(u", ").toStdString();
