@@ -10,6 +10,7 @@ QString errorText(int number) {
     case 13: return QStringLiteral("Type mismatch");
     case 51: return QStringLiteral("Internal error");
     case 53: return QStringLiteral("File not found");
+    case 70: return QStringLiteral("Permission denied");
     case 481: return QStringLiteral("Invalid picture");
     default: return QStringLiteral("Application-defined or object-defined error");
   }

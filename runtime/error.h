@@ -14,6 +14,7 @@ enum class ErrorCode : int {
   TypeMismatch = 13,
   InternalError = 51,
   FileNotFound = 53,
+  PermissionDenied = 70,
   InvalidPicture = 481,
 };
 

@@ -1,5 +1,6 @@
 #include "runtime/page/controls.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <limits>
@@ -111,6 +113,7 @@ void PlacedControl::place() {
 CommandButton::CommandButton(QString name, QWidget* parent)
     : PlacedControl(std::move(name), ControlKind::CommandButton, new WrapButton(parent)), backColor_(kButtonFace) {
   widget_->setFocusPolicy(Qt::StrongFocus);
+  QObject::connect(as<WrapButton>(widget_), &QPushButton::clicked, widget_, [this] { raiseClick(); });
 }
 
 QString CommandButton::caption() const { return as<WrapButton>(widget_)->caption; }
@@ -191,6 +194,7 @@ TextBox::TextBox(QString name, QWidget* parent)
   // No MaxLength is stored, so a box takes a text of any length, as typed or pasted.
   as<QLineEdit>(widget_)->setMaxLength(std::numeric_limits<int>::max());
   widget_->setFocusPolicy(Qt::StrongFocus);
+  setAlignment(0);
 }
 
 QString TextBox::text() const { return as<QLineEdit>(widget_)->text(); }
@@ -203,21 +207,39 @@ void TextBox::setText(const QString& text) {
 void TextBox::setBackColor(std::uint32_t colour) { setPaletteColour(widget_, QPalette::Base, colour); }
 void TextBox::setForeColor(std::uint32_t colour) { setPaletteColour(widget_, QPalette::Text, colour); }
 void TextBox::setAlignment(int alignment) {
-  as<QLineEdit>(widget_)->setAlignment(Qt::AlignVCenter | horizontal(alignment));
+  // A single-line box shows its text at the top, however tall the box is.
+  as<QLineEdit>(widget_)->setAlignment(Qt::AlignTop | horizontal(alignment));
 }
 
 // ListBox
 
 ListBox::ListBox(QString name, QWidget* parent)
     : PlacedControl(std::move(name), ControlKind::ListBox, new QListWidget(parent)) {
+  auto* list = as<QListWidget>(widget_);
   widget_->setFocusPolicy(Qt::StrongFocus);
   // Marks the empty choice as set on purpose, so taking the focus does not make the first item
-  // current (and raise Click) before the user has chosen anything.
-  as<QListWidget>(widget_)->setCurrentIndex(QModelIndex());
+  // current before the user has chosen anything.
+  list->setCurrentIndex(QModelIndex());
+  // The selection, not the current item: assistive technology selects an item without making it
+  // current, while the mouse and the keys do both.
+  QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, widget_,
+                   [this] { selectionMoved(); });
+}
+
+void ListBox::selectionMoved() {
+  const int row = listIndex();
+  const bool choice = row >= 0 && row != chosen_;
+  chosen_ = row;
+  if (row < 0) return;
+  // The keys go on from the chosen item, however it was chosen.
+  auto* list = as<QListWidget>(widget_);
+  const QModelIndex item = list->model()->index(row, 0);
+  if (list->currentIndex() != item) list->selectionModel()->setCurrentIndex(item, QItemSelectionModel::NoUpdate);
+  if (choice && !quiet_) raiseClick();
 }
 
 void ListBox::addItem(const QString& item) {
-  QSignalBlocker quiet(widget_);
+  const QScopedValueRollback quiet(quiet_, true);
   as<QListWidget>(widget_)->addItem(item);
 }
 
@@ -227,11 +249,22 @@ QString ListBox::list(int index) const {
 }
 
 int ListBox::listCount() const { return as<QListWidget>(widget_)->count(); }
-int ListBox::listIndex() const { return as<QListWidget>(widget_)->currentRow(); }
+
+int ListBox::listIndex() const {
+  const QModelIndexList selected = as<QListWidget>(widget_)->selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.front().row();
+}
 
 void ListBox::setListIndex(int index) {
-  QSignalBlocker quiet(widget_);
-  as<QListWidget>(widget_)->setCurrentRow(index >= 0 && index < listCount() ? index : -1);
+  const QScopedValueRollback quiet(quiet_, true);
+  auto* list = as<QListWidget>(widget_);
+  if (index >= 0 && index < listCount()) {
+    list->setCurrentRow(index);
+  } else {
+    list->clearSelection();
+    list->setCurrentIndex(QModelIndex());
+  }
+  chosen_ = listIndex();
 }
 
 void ListBox::setBackColor(std::uint32_t colour) { setPaletteColour(widget_, QPalette::Base, colour); }
@@ -239,11 +272,25 @@ void ListBox::setBackColor(std::uint32_t colour) { setPaletteColour(widget_, QPa
 // ComboBox
 
 ComboBox::ComboBox(QString name, QWidget* parent)
-    : PlacedControl(std::move(name), ControlKind::ComboBox, new QComboBox(parent)) {
-  auto* box = as<QComboBox>(widget_);
-  box->setEditable(true);
+    : PlacedControl(std::move(name), ControlKind::ComboBox, new ComboWidget(parent)) {
+  auto* box = as<ComboWidget>(widget_);
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setFocusPolicy(Qt::StrongFocus);
+  // A choice from the open list, or a step with the arrow keys or the wheel.
+  QObject::connect(box, &QComboBox::activated, widget_, [this, box] {
+    if (!box->editing()) raiseClick();
+  });
+  // Assistive technology chooses by selecting an item of the list while it is closed.
+  QObject::connect(box->view()->selectionModel(), &QItemSelectionModel::selectionChanged, widget_,
+                   [this] { listSelectionMoved(); });
+}
+
+void ComboBox::listSelectionMoved() {
+  auto* box = as<ComboWidget>(widget_);
+  if (box->popupOpen()) return;  // the mouse or the keys move through the open list
+  const QModelIndexList selected = box->view()->selectionModel()->selectedIndexes();
+  if (selected.isEmpty() || selected.front().row() == listIndex()) return;
+  choose(selected.front().row());
 }
 
 QString ComboBox::text() const { return as<QComboBox>(widget_)->currentText(); }
@@ -283,27 +330,36 @@ void ComboBox::choose(int index) {
   auto* box = as<QComboBox>(widget_);
   if (index < 0 || index >= box->count()) return;
   box->setCurrentIndex(index);
-  emit box->activated(index);
+  raiseClick();
 }
 
 // CheckBox
 
 CheckBox::CheckBox(QString name, QWidget* parent)
-    : PlacedControl(std::move(name), ControlKind::CheckBox, new QCheckBox(parent)) {
+    : PlacedControl(std::move(name), ControlKind::CheckBox, new WholeBoxButton<QCheckBox>(parent)) {
   widget_->setFocusPolicy(Qt::StrongFocus);
+  QObject::connect(as<QCheckBox>(widget_), &QCheckBox::toggled, widget_, [this] {
+    if (!quiet_) raiseClick();
+  });
 }
 
 QString CheckBox::caption() const { return as<QCheckBox>(widget_)->text(); }
 void CheckBox::setCaption(const QString& caption) { as<QCheckBox>(widget_)->setText(caption); }
 int CheckBox::value() const { return as<QCheckBox>(widget_)->isChecked() ? 1 : 0; }
-void CheckBox::setValue(int value) { as<QCheckBox>(widget_)->setChecked(value != 0); }
+void CheckBox::setValue(int value) {
+  const QScopedValueRollback quiet(quiet_, true);
+  as<QCheckBox>(widget_)->setChecked(value != 0);
+}
 void CheckBox::setBackColor(std::uint32_t colour) { fillBackground(widget_, colour); }
 
 // OptionButton
 
 OptionButton::OptionButton(QString name, QWidget* parent)
-    : PlacedControl(std::move(name), ControlKind::OptionButton, new QRadioButton(parent)) {
+    : PlacedControl(std::move(name), ControlKind::OptionButton, new WholeBoxButton<QRadioButton>(parent)) {
   widget_->setFocusPolicy(Qt::StrongFocus);
+  QObject::connect(as<QRadioButton>(widget_), &QRadioButton::toggled, widget_, [this](bool selected) {
+    if (selected && !quiet_) raiseClick();
+  });
 }
 
 QString OptionButton::caption() const { return as<QRadioButton>(widget_)->text(); }
@@ -311,6 +367,7 @@ void OptionButton::setCaption(const QString& caption) { as<QRadioButton>(widget_
 bool OptionButton::value() const { return as<QRadioButton>(widget_)->isChecked(); }
 
 void OptionButton::setValue(bool selected) {
+  const QScopedValueRollback quiet(quiet_, true);
   auto* button = as<QRadioButton>(widget_);
   // The group would refuse to clear its selected button.
   button->setAutoExclusive(selected);

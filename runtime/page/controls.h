@@ -86,7 +86,23 @@ class PlacedControl : public VisibleControl {
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 
-class CommandButton : public PlacedControl {
+// A control whose Click the reader raises. The control hooks its widget's one signal for a new
+// value, so every way of working it (mouse, keyboard, assistive technology) raises one Click; a
+// value the program sets raises none.
+class ClickSource {
+ public:
+  void onClick(std::function<void()> raise) { raise_ = std::move(raise); }
+
+ protected:
+  void raiseClick() const {
+    if (raise_) raise_();
+  }
+
+ private:
+  std::function<void()> raise_;
+};
+
+class CommandButton : public PlacedControl, public ClickSource {
  public:
   CommandButton(QString name, QWidget* parent);
   QString caption() const;
@@ -143,19 +159,24 @@ class TextBox : public PlacedControl {
   bool takesFocus() const override { return true; }
 };
 
-class ListBox : public PlacedControl {
+class ListBox : public PlacedControl, public ClickSource {
  public:
   ListBox(QString name, QWidget* parent);
   void addItem(const QString& item);
   QString list(int index) const;  // "" outside the list
   int listCount() const;
-  int listIndex() const;  // -1 when no item is selected
+  int listIndex() const;  // the selected item; -1 when none is
   void setListIndex(int index);
   void setBackColor(std::uint32_t colour);
   bool takesFocus() const override { return true; }
+
+ private:
+  void selectionMoved();
+  int chosen_ = -1;  // the selected item as last seen, to tell a new choice from the same one
+  bool quiet_ = false;
 };
 
-class ComboBox : public PlacedControl {
+class ComboBox : public PlacedControl, public ClickSource {
  public:
   ComboBox(QString name, QWidget* parent);
   QString text() const;
@@ -168,9 +189,12 @@ class ComboBox : public PlacedControl {
   void setListIndex(int index);
   bool takesFocus() const override { return true; }
   void choose(int index);  // as the user's choice from the list: raises Click
+
+ private:
+  void listSelectionMoved();
 };
 
-class CheckBox : public PlacedControl {
+class CheckBox : public PlacedControl, public ClickSource {
  public:
   CheckBox(QString name, QWidget* parent);
   QString caption() const;
@@ -179,10 +203,14 @@ class CheckBox : public PlacedControl {
   void setValue(int value);
   void setBackColor(std::uint32_t colour);
   bool takesFocus() const override { return true; }
+
+ private:
+  bool quiet_ = false;
 };
 
-// The option buttons of a page form one group: selecting one clears the others.
-class OptionButton : public PlacedControl {
+// The option buttons of a page form one group: selecting one clears the others. Click comes when
+// the reader selects the button, not when another one clears it.
+class OptionButton : public PlacedControl, public ClickSource {
  public:
   OptionButton(QString name, QWidget* parent);
   QString caption() const;
@@ -191,6 +219,9 @@ class OptionButton : public PlacedControl {
   void setValue(bool selected);
   void setBackColor(std::uint32_t colour);
   bool takesFocus() const override { return true; }
+
+ private:
+  bool quiet_ = false;
 };
 
 // Ticks every `interval` ms from the page's loading, also while the page is hidden. The runtime's

@@ -1,15 +1,11 @@
 #include "runtime/page/page.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QRadioButton>
 #include <QTextEdit>
 #include <algorithm>
 #include <set>
@@ -218,7 +214,7 @@ void Page::buildControl(const Block& b, const QString& resourceRoot) {
     place(*c);
     c->setCaption(b.text(QStringLiteral("Caption"), name));
     c->setBackColor(b.colour(QStringLiteral("BackColor"), kButtonFace));
-    if (clicks) QObject::connect(static_cast<QPushButton*>(c->widget()), &QPushButton::clicked, c->widget(), clickOf());
+    if (clicks) c->onClick(clickOf());
     made = std::move(c);
   } else if (kind == u"Label") {
     auto c = std::make_unique<Label>(name, parent);
@@ -244,24 +240,14 @@ void Page::buildControl(const Block& b, const QString& resourceRoot) {
     place(*c);
     for (const QString& item : b.list) c->addItem(item);
     if (b.has(QStringLiteral("BackColor"))) c->setBackColor(b.colour(QStringLiteral("BackColor"), 0));
-    if (clicks) {
-      // A new selection, by mouse or by the arrow keys; the list's own changes are silent.
-      auto fire = clickOf();
-      QObject::connect(static_cast<QListWidget*>(c->widget()), &QListWidget::currentRowChanged, c->widget(),
-                       [fire](int row) {
-                         if (row >= 0) fire();
-                       });
-    }
+    if (clicks) c->onClick(clickOf());
     made = std::move(c);
   } else if (kind == u"ComboBox") {
     auto c = std::make_unique<ComboBox>(name, parent);
     place(*c);
     for (const QString& item : b.list) c->addItem(item);
     c->setText(b.text(QStringLiteral("Text"), name));
-    if (clicks) {
-      auto fire = clickOf();
-      QObject::connect(static_cast<QComboBox*>(c->widget()), &QComboBox::activated, c->widget(), [fire](int) { fire(); });
-    }
+    if (clicks) c->onClick(clickOf());
     made = std::move(c);
   } else if (kind == u"CheckBox") {
     auto c = std::make_unique<CheckBox>(name, parent);
@@ -269,7 +255,7 @@ void Page::buildControl(const Block& b, const QString& resourceRoot) {
     c->setCaption(b.text(QStringLiteral("Caption"), name));
     c->setValue(b.whole(QStringLiteral("Value"), 0));
     if (b.has(QStringLiteral("BackColor"))) c->setBackColor(b.colour(QStringLiteral("BackColor"), 0));
-    if (clicks) QObject::connect(static_cast<QCheckBox*>(c->widget()), &QCheckBox::clicked, c->widget(), clickOf());
+    if (clicks) c->onClick(clickOf());
     made = std::move(c);
   } else if (kind == u"OptionButton") {
     auto c = std::make_unique<OptionButton>(name, parent);
@@ -277,7 +263,7 @@ void Page::buildControl(const Block& b, const QString& resourceRoot) {
     c->setCaption(b.text(QStringLiteral("Caption"), name));
     c->setValue(b.truth(QStringLiteral("Value"), false));
     if (b.has(QStringLiteral("BackColor"))) c->setBackColor(b.colour(QStringLiteral("BackColor"), 0));
-    if (clicks) QObject::connect(static_cast<QRadioButton*>(c->widget()), &QRadioButton::clicked, c->widget(), clickOf());
+    if (clicks) c->onClick(clickOf());
     made = std::move(c);
   } else if (kind == u"Timer") {
     auto c = std::make_unique<Timer>(name);

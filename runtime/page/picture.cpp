@@ -44,7 +44,10 @@ QString resolveOnDriveD(const QString& path) {
 Picture loadPicture(const QString& path) {
   const QString file = resolveOnDriveD(path);
   if (file.isEmpty() || !QFileInfo(file).isFile()) throw RuntimeError(ErrorCode::FileNotFound);
-  QImageReader reader(file);
+  // The file is there but the program may not read it: that is no fault of the picture.
+  QFile opened(file);
+  if (!opened.open(QIODevice::ReadOnly)) throw RuntimeError(ErrorCode::PermissionDenied);
+  QImageReader reader(&opened);
   reader.setDecideFormatFromContent(true);
   const QByteArray format = reader.format();
   if (format != "bmp" && format != "jpeg") throw RuntimeError(ErrorCode::InvalidPicture);

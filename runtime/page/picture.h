@@ -23,7 +23,8 @@ class Picture {
 // Reads and decodes the file anew on every call (BMP or JPEG). A path written with drive D:
 // ("D:\f1.bmp") or with no drive resolves inside the drive-D folder: $TEXTBOOK_DRIVE_D, else
 // the sample folder installed with the program. Throws RuntimeError 53 when the file is missing
-// (or the path leaves the folder or names another drive), 481 when it is not a readable picture.
+// (or the path leaves the folder or names another drive), 70 when the program may not read it,
+// 481 when it is not a readable picture.
 Picture loadPicture(const QString& path);
 
 // The folder that stands for drive D: in this run.

@@ -1,12 +1,17 @@
 #include "runtime/page/widgets.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
+#include <limits>
 
+#include "runtime/dispatch/dispatcher.h"
 #include "runtime/page/page.h"
 #include "runtime/page/units.h"
 
@@ -96,6 +101,12 @@ void PageWindow::showEvent(QShowEvent* event) {
 }
 
 void PageWindow::closeEvent(QCloseEvent* event) {
+  // A request while a handler waits for the reader's answer in a box is refused, not kept: the
+  // page stays as it is, and the next request, once the box is answered, ends the run.
+  if (dispatch::busy()) {
+    event->ignore();
+    return;
+  }
   QWidget::closeEvent(event);
   // Closing the visible page ends the run; the hidden pages go with it.
   QCoreApplication::exit(0);
@@ -190,6 +201,38 @@ void WrapButton::keyPressEvent(QKeyEvent* event) {
   }
   QPushButton::keyPressEvent(event);
 }
+
+// The combo's text field: what the reader types there is marked as typing while Qt handles it.
+class ComboWidget::Field : public QLineEdit {
+ public:
+  explicit Field(ComboWidget* combo) : QLineEdit(combo), combo_(combo) {
+    // No MaxLength is stored, so the field takes a text of any length, as a text box does.
+    setMaxLength(std::numeric_limits<int>::max());
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const QScopedValueRollback typing(combo_->editing_, true);
+    QLineEdit::keyPressEvent(event);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    const QScopedValueRollback typing(combo_->editing_, true);
+    QLineEdit::focusOutEvent(event);
+  }
+
+ private:
+  ComboWidget* combo_;
+};
+
+ComboWidget::ComboWidget(QWidget* parent) : QComboBox(parent) { setLineEdit(new Field(this)); }
+
+void ComboWidget::showPopup() {
+  // Opening the list marks the chosen item in it before the list shows; that is no new choice.
+  const QScopedValueRollback opening(opening_, true);
+  QComboBox::showPopup();
+}
+
+bool ComboWidget::popupOpen() const { return opening_ || view()->isVisible(); }
 
 ShapeWidget::ShapeWidget(Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape) {
   setAttribute(Qt::WA_TransparentForMouseEvents);

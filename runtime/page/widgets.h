@@ -1,6 +1,7 @@
 #pragma once
 // The Qt widgets behind pages and controls. Internal to the page layer.
 
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -89,6 +90,32 @@ class WrapButton : public QPushButton {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A check box or option button answers a click anywhere in its box, not only on its indicator
+// and caption.
+template <class Button>
+class WholeBoxButton : public Button {
+ public:
+  explicit WholeBoxButton(QWidget* parent) : Button(parent) {}
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
+// An editable combo box that tells a choice from the list apart from the reader's typing: Qt
+// would take a typed item name, confirmed with Enter or by leaving the field, as a choice.
+class ComboWidget : public QComboBox {
+ public:
+  explicit ComboWidget(QWidget* parent);
+  bool popupOpen() const;
+  bool editing() const { return editing_; }
+  void showPopup() override;
+
+ private:
+  class Field;
+  bool opening_ = false;
+  bool editing_ = false;
 };
 
 class ShapeWidget : public QWidget {

@@ -1,6 +1,8 @@
 #pragma once
 // Scripted dialogs for every test, drive D: in a temporary folder of small bitmaps that tell apart
-// by their widths, and the steps a user takes between pages.
+// by their colours, and the steps a user takes between pages. The two pictures of each flip-book,
+// and the album's first two photos, share one size, as such pictures do, so that a new picture
+// must be shown for what it is, not for a new size.
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +21,7 @@ class ProblemPageTest : public problemtest::PageTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(drive.isValid());
-    for (const auto& [file, widthPixels] : bitmapWidths()) draw(file, widthPixels);
+    for (const auto& [file, bitmap] : bitmaps()) draw(file, bitmap.widthPixels);
     driveBefore = qgetenv("TEXTBOOK_DRIVE_D");
     qputenv("TEXTBOOK_DRIVE_D", drive.path().toUtf8());
     problemtest::PageTest::SetUp();
@@ -29,29 +31,37 @@ class ProblemPageTest : public problemtest::PageTest {
     qputenv("TEXTBOOK_DRIVE_D", driveBefore);
   }
 
-  // Every file of drive D: the pages read, each as wide as no other.
-  static const std::map<QString, int>& bitmapWidths() {
-    static const std::map<QString, int> widths = {
-        {QStringLiteral("f1.bmp"), 10}, {QStringLiteral("f2.bmp"), 11}, {QStringLiteral("h1.bmp"), 12},
-        {QStringLiteral("h2.bmp"), 13}, {QStringLiteral("a1.bmp"), 14}, {QStringLiteral("a2.bmp"), 15},
-        {QStringLiteral("1.bmp"), 21},  {QStringLiteral("2.bmp"), 22},  {QStringLiteral("3.bmp"), 23},
-        {QStringLiteral("4.bmp"), 24},  {QStringLiteral("5.bmp"), 25},
+  struct Bitmap {
+    int widthPixels;
+    QRgb colour;  // each file's own
+  };
+
+  // Every file of drive D: the pages read.
+  static const std::map<QString, Bitmap>& bitmaps() {
+    static const std::map<QString, Bitmap> all = {
+        {QStringLiteral("f1.bmp"), {10, 0xFF1010A0}}, {QStringLiteral("f2.bmp"), {10, 0xFF10A010}},
+        {QStringLiteral("h1.bmp"), {12, 0xFFA01010}}, {QStringLiteral("h2.bmp"), {12, 0xFF10A0A0}},
+        {QStringLiteral("a1.bmp"), {14, 0xFFA010A0}}, {QStringLiteral("a2.bmp"), {14, 0xFFA0A010}},
+        {QStringLiteral("1.bmp"), {21, 0xFF204060}},  {QStringLiteral("2.bmp"), {21, 0xFF602040}},
+        {QStringLiteral("3.bmp"), {23, 0xFF406020}},  {QStringLiteral("4.bmp"), {24, 0xFF206040}},
+        {QStringLiteral("5.bmp"), {25, 0xFF402060}},
     };
-    return widths;
+    return all;
   }
 
   // The file whose picture the image shows, "" when it shows none.
   static QString shownFile(const forms::Image& image) {
     if (image.picture().isEmpty()) return {};
-    for (const auto& [file, widthPixels] : bitmapWidths()) {
-      if (widthPixels == image.picture().widthPixels()) return file;
+    const QRgb shown = image.picture().image().pixel(0, 0) | 0xFF000000;
+    for (const auto& [file, bitmap] : bitmaps()) {
+      if (bitmap.colour == shown) return file;
     }
     return QStringLiteral("?");
   }
 
   void draw(const QString& file, int widthPixels) {
     QImage image(widthPixels, 8, QImage::Format_RGB888);
-    image.fill(Qt::darkCyan);
+    image.fill(QColor::fromRgb(bitmaps().at(file).colour));
     ASSERT_TRUE(image.save(drive.filePath(file), "BMP"));
   }
   void remove(const QString& file) { ASSERT_TRUE(QFile::remove(drive.filePath(file))); }

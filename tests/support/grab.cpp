@@ -1,6 +1,8 @@
 #include "support/grab.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 namespace testkit {
@@ -9,6 +11,22 @@ QImage grab(QWidget* widget) {
   QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
   image.setDevicePixelRatio(1);
   return image;
+}
+
+QImage screen(QWidget* widget) {
+  QWidget* window = widget->window();
+  const QPoint at = widget->mapTo(window, QPoint(0, 0));
+  QImage image = window->screen()
+                     ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
+                     .toImage()
+                     .convertToFormat(QImage::Format_RGB32);
+  image.setDevicePixelRatio(1);
+  return image;
+}
+
+void flushRepaints() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents();  // a repaint may ask for the flush that shows it
 }
 
 int countColour(const QImage& image, QColor colour, QRect area) {

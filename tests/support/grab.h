@@ -9,8 +9,16 @@ class QWidget;
 
 namespace testkit {
 
-// The widget as it would be painted now, children included, in logical pixels.
+// The widget as it would be painted now, children included, in logical pixels: a fresh render
+// of its state, whether or not anything asked for a repaint.
 QImage grab(QWidget* widget);
+
+// What the screen shows of the widget: the last pixels its window painted. A change that asked
+// for no repaint still shows its old look here.
+QImage screen(QWidget* widget);
+
+// Delivers the repaints asked for so far, and nothing else: no timer ticks in between.
+void flushRepaints();
 
 // How many pixels inside `area` (the whole image if empty) have exactly `colour`.
 int countColour(const QImage& image, QColor colour, QRect area = {});
