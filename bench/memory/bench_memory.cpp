@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <deque>
 
-#include "bench/painted.h"
+#include "tests/support/painted.h"
 #include "shell/registry.h"
 #include "tests/book/book.h"
 #include "tests/book/soak.h"
@@ -43,7 +43,7 @@ bool reachable(forms::Control& c, forms::Page& page) {
 }
 
 // Shows `page` by the go-to-page step from whatever page is shown, and waits for its paint.
-void comeBackTo(forms::Page& page, bench::PaintWatch& watch) {
+void comeBackTo(forms::Page& page, testkit::PaintWatch& watch) {
   if (page.isVisible()) return;
   watch.forget();
   book::showOnly(page);
@@ -53,7 +53,7 @@ void comeBackTo(forms::Page& page, bench::PaintWatch& watch) {
 // From the title page, every page a route reaches: on each, every button a reader can reach is
 // clicked; a button that leads away is followed, the page it leads to waited for until painted,
 // and the reader comes back. Returns the pages reached.
-QStringList readWholeBook(bench::PaintWatch& watch) {
+QStringList readWholeBook(testkit::PaintWatch& watch) {
   forms::PageTable& table = textbook::pages();
   forms::Page& first = table.instance(table.startUpName());
   comeBackTo(first, watch);
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int minutes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
   book::AnsweringDialogs dialogs;
-  bench::PaintWatch watch;
+  testkit::PaintWatch watch;
 
   {
     QWidget plain;

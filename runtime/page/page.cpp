@@ -410,6 +410,7 @@ void Page::show() {
 void Page::hide() {
   load();
   window_->hide();
+  window_->releaseWhenHidden();
 }
 
 bool Page::isVisible() const { return window_ && window_->isVisible(); }

@@ -49,8 +49,8 @@ void Surface::draw(const std::function<void(QPainter&)>& paint, const QRect& are
 }
 
 void Surface::forgetDrawing() {
-  if (autoRedraw_ || layer_.isNull()) return;
-  layer_.fill(Qt::transparent);
+  if (autoRedraw_) return;
+  layer_ = QImage();
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
@@ -87,6 +87,25 @@ void PageWindow::setClientSize(int widthPixels, int heightPixels) {
   const int bar = menuBar_ ? menuBar_->sizeHint().height() : 0;
   surface_->resize(widthPixels, heightPixels);
   resize(widthPixels, heightPixels + bar);
+}
+
+void PageWindow::releaseWhenHidden() {
+  // Not at once: the hide may come from a click or a key on this very window, and its native
+  // window is still delivering that event.
+  QMetaObject::invokeMethod(this, [this] { release(); }, Qt::QueuedConnection);
+}
+
+void PageWindow::release() {
+  if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
+  place_ = pos();
+  surface_->forgetDrawing();  // the next show wipes it anyway
+  destroy();
+}
+
+void PageWindow::setVisible(bool visible) {
+  // Without this the window system would place the new window as it places any new one.
+  if (visible && place_ && !testAttribute(Qt::WA_WState_Created)) move(*place_);
+  QWidget::setVisible(visible);
 }
 
 void PageWindow::showEvent(QShowEvent* event) {

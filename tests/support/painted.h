@@ -12,7 +12,7 @@
 #include <QWindow>
 #include <map>
 
-namespace bench {
+namespace testkit {
 
 class PaintWatch : public QObject {
  public:
@@ -65,4 +65,4 @@ class PaintWatch : public QObject {
   std::map<const QWidget*, Count> counts_;
 };
 
-}  // namespace bench
+}  // namespace testkit
