@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 
@@ -31,6 +32,16 @@ long long status(const char* field) {
 
 double mb(long long bytes) { return bytes / 1048576.0; }
 
+// The kernel's high-water mark is brought up to date only on some paths (unmapping, not every
+// free), so memory given back in between can slip under it; the resident size read after every
+// page painted is kept beside it.
+long long highest = 0;
+
+long long peak() {
+  highest = std::max({highest, status("VmRSS"), status("VmHWM")});
+  return highest;
+}
+
 [[noreturn]] void fail(const QString& why) {
   std::fflush(stdout);
   std::fprintf(stderr, "bench_memory: %s\n", qPrintable(why));
@@ -48,6 +59,7 @@ void comeBackTo(forms::Page& page, testkit::PaintWatch& watch) {
   watch.forget();
   book::showOnly(page);
   if (!watch.waitPainted(page.window())) fail(page.name() + QStringLiteral(" was never painted"));
+  peak();
 }
 
 // From the title page, every page a route reaches: on each, every button a reader can reach is
@@ -76,6 +88,7 @@ QStringList readWholeBook(testkit::PaintWatch& watch) {
       forms::Page& to = table.instance(shown.front());
       if (!watch.waitPainted(to.window()))
         fail(QStringLiteral("%1, reached by %2 %3, was never painted").arg(to.name(), page.name(), c->name()));
+      peak();
       if (!reached.contains(to.name())) {
         reached << to.name();
         waiting.push_back(to.name());
@@ -101,10 +114,10 @@ int main(int argc, char** argv) {
     plain.show();
     if (!watch.waitPainted(&plain)) fail(QStringLiteral("the floor's window was never painted"));
   }
-  const long long floor = status("VmHWM");
+  const long long floor = peak();
 
   const QStringList reached = readWholeBook(watch);
-  const long long peak = status("VmHWM");
+  const long long read = peak();
   const long long afterReading = status("VmRSS");
 
   forms::PageTable& pages = textbook::pages();
@@ -117,10 +130,10 @@ int main(int argc, char** argv) {
   std::printf("resident memory, MB (QPA %s)\n", std::getenv("QT_QPA_PLATFORM"));
   std::printf("  floor: one plain window of a page's size, painted   peak %7.1f\n", mb(floor));
   std::printf("  the whole book read, %d pages each painted          peak %7.1f   now %.1f\n",
-              int(reached.size()), mb(peak), mb(afterReading));
-  const double ratio = double(peak) / floor;
+              int(reached.size()), mb(read), mb(afterReading));
+  const double ratio = double(read) / floor;
   std::printf("  peak %.2f x floor   goal <= 64 MB: %s   goal <= 2.5 x floor: %s\n", ratio,
-              mb(peak) <= 64 ? "met" : "missed", ratio <= 2.5 ? "met" : "missed");
+              mb(read) <= 64 ? "met" : "missed", ratio <= 2.5 ? "met" : "missed");
   std::fflush(stdout);
 
   // The reader goes from one animated page to the next every simulated minute, and each second
@@ -134,6 +147,7 @@ int main(int argc, char** argv) {
   const auto eachSecond = [&] {
     if (watch.count(shown->window()).paints > 0) ++secondsPainted;
     watch.forget();
+    peak();
   };
   const auto minute = [&] {
     shown = &pages.instance(shownInTurn[int(clock.now() / 60'000) % shownInTurn.size()]);
@@ -155,7 +169,7 @@ int main(int argc, char** argv) {
   std::printf("  growth from minute 5 to minute %lld: %+.2f MB over %lld ticks, painted in %d of %lld seconds;"
               " peak %.1f; %zu error boxes\n",
               clock.now() / 60'000, mb(last - settled), clock.ticks(), secondsPainted, clock.now() / 1000,
-              mb(status("VmHWM")), dialogs.errors.size() - errorsBefore);
+              mb(peak()), dialogs.errors.size() - errorsBefore);
   // The pages' windows must go while the application still stands.
   textbook::resetPages();
   return 0;
