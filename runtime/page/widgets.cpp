@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "runtime/page/page.h"
 #include "runtime/page/units.h"
@@ -97,15 +98,19 @@ void PageWindow::releaseWhenHidden() {
 
 void PageWindow::release() {
   if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
-  place_ = pos();
+  released_ = Released{pos(), normalGeometry(), windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)};
   surface_->forgetDrawing();  // the next show wipes it anyway
   destroy();
 }
 
 void PageWindow::setVisible(bool visible) {
-  // Without this the window system would place the new window as it places any new one.
-  if (visible && place_ && !testAttribute(Qt::WA_WState_Created)) move(*place_);
+  // The new window stands where the old one stood, as large as it was: the window system would
+  // place it as it places any new window, and a new window starts in the normal state.
+  const bool anew = visible && released_ && !testAttribute(Qt::WA_WState_Created);
+  if (anew && released_->state == Qt::WindowNoState) move(released_->place);
+  if (anew && released_->state != Qt::WindowNoState) setGeometry(released_->normal);  // what it returns to
   QWidget::setVisible(visible);
+  if (anew && released_->state != Qt::WindowNoState) windowHandle()->setWindowStates(released_->state);
 }
 
 void PageWindow::showEvent(QShowEvent* event) {

@@ -76,7 +76,12 @@ class PageWindow : public QWidget {
   Page& page_;
   Surface* surface_;
   QMenuBar* menuBar_ = nullptr;
-  std::optional<QPoint> place_;  // where the released window stood, frame included
+  struct Released {
+    QPoint place;  // the frame's top-left corner
+    QRect normal;  // the geometry it had before it was maximized
+    Qt::WindowStates state;  // maximized or full screen, else none
+  };
+  std::optional<Released> released_;
 };
 
 // The lines a label shows its caption in: broken at blanks (and at line breaks in the caption);

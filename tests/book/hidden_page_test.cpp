@@ -163,6 +163,26 @@ TEST_F(HiddenPage, ComesBackPixelForPixelWithItsFocusAndPlace) {
   }
 }
 
+TEST_F(HiddenPage, ComesBackMaximizedAndThenReturnsToItsOwnSize) {
+  forms::Page& p = page(u"Form6");
+  showPainted(p);
+  const QRect normal = p.window()->geometry();
+  p.window()->setWindowState(Qt::WindowMaximized);
+  settle();
+  const QRect maximized = p.window()->geometry();
+
+  showPainted(page(u"Form5"));
+  QCoreApplication::sendPostedEvents();
+  ASSERT_EQ(p.window()->windowHandle(), nullptr);
+  showPainted(p);
+  settle();
+  EXPECT_EQ(p.window()->windowState() & Qt::WindowMaximized, Qt::WindowMaximized);
+  EXPECT_EQ(p.window()->geometry(), maximized);
+  p.window()->setWindowState(Qt::WindowNoState);
+  settle();
+  EXPECT_EQ(p.window()->geometry(), normal);
+}
+
 TEST_F(HiddenPage, KeepsItsChapterWhereTheReaderLeftIt) {
   forms::Page& chapter = page(u"Form3");
   showPainted(chapter);
