@@ -1,12 +1,14 @@
 // Chapter documents: reading each RTF into a document laid out at its view's width, against
 // QTextDocument::setHtml of the same document's HTML laid out the same way (the floor for Qt's own
 // text layout). The floor gets the pictures ready-made as resources; the reader decodes and plays
-// them itself.
+// them itself. Then the chapter pages as the reader opens them: from the click on the contents
+// page's button to the chapter's window exposed and painted, on the first visit (the page is built
+// and its document read) and on a return (its window is made anew, as for every page hidden).
 //
 //   bench_documents [runs]      (default 15)
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -16,6 +18,8 @@
 #include <vector>
 
 #include "runtime/richtext/rtf_reader.h"
+#include "shell/registry.h"
+#include "tests/support/painted.h"
 
 namespace {
 
@@ -62,11 +66,55 @@ double median(std::vector<double> ms) {
   return ms[ms.size() / 2];
 }
 
+// Clicks `button` on `from` and returns the milliseconds until the page it leads to has been
+// exposed and painted; -1 if it never was.
+double clickToPainted(QStringView from, QStringView button, QStringView to, testkit::PaintWatch& watch) {
+  forms::PageTable& pages = textbook::pages();
+  watch.forget();
+  QElapsedTimer t;
+  t.start();
+  pages.instance(from).button(button).click();
+  if (!watch.waitPainted(pages.instance(to).window())) return -1;
+  return t.nsecsElapsed() / 1e6;
+}
+
+// The chapter pages opened from the contents page by their buttons, each first visit and return.
+bool openChapters(int runs) {
+  struct Route {
+    const char16_t* button;  // on Form2
+    const char16_t* page;
+  };
+  constexpr Route kRoutes[] = {{u"Command1", u"Form3"}, {u"Command2", u"Form4"}, {u"Command5", u"Form46"}};
+  testkit::PaintWatch watch;
+  forms::PageTable& pages = textbook::pages();
+  pages.instance(u"Form1").show();
+  if (clickToPainted(u"Form1", u"Command2", u"Form2", watch) < 0) return false;
+  std::printf("\nchapter pages, click on the contents page to the chapter painted, ms (QPA %s)\n",
+              std::getenv("QT_QPA_PLATFORM"));
+  std::printf("  %-7s %11s %17s   %s\n", "page", "first visit", "return (median)", "goal < 100 ms");
+  for (const Route& r : kRoutes) {
+    const double first = clickToPainted(u"Form2", r.button, r.page, watch);
+    std::vector<double> again;
+    for (int i = 0; i < runs && first >= 0; ++i) {
+      if (clickToPainted(r.page, u"Command1", u"Form2", watch) < 0) return false;  // the back button
+      again.push_back(clickToPainted(u"Form2", r.button, r.page, watch));
+      if (again.back() < 0) return false;
+    }
+    if (first < 0) return false;
+    const double back = median(again);
+    std::printf("  %-7s %11.1f %17.1f   %s\n", qPrintable(QString::fromUtf16(r.page)), first, back,
+                first < 100 && back < 100 ? "met" : "missed");
+    if (clickToPainted(r.page, u"Command1", u"Form2", watch) < 0) return false;
+  }
+  textbook::resetPages();  // the pages' windows go while the application stands
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
 
   std::printf("chapter documents, median of %d runs, ms\n", runs);
@@ -111,6 +159,10 @@ int main(int argc, char** argv) {
                 met ? "met" : "missed");
     if (QByteArrayView(chapter.file) == "chapter2.rtf")
       std::printf("  %-13s %-7s %8s %8s %8.1f %6s   goal < 100 ms: %s\n", "", "", "", "", r, "", r < 100 ? "met" : "missed");
+  }
+  if (!openChapters(runs)) {
+    std::fprintf(stderr, "a page was never painted\n");
+    return 1;
   }
   return 0;
 }

@@ -1,7 +1,9 @@
-// Start-up: from process start to the first paint of the title page, against a minimal Qt program
-// that shows one empty window of the same size. Both run in turn, many times; the medians compare.
+// Start-up: from process start to the first paint of the title page, against three minimal Qt
+// programs that show one window of the same size: empty; with one label and one captioned button;
+// and the same over the title picture. All run in turn, many times, offscreen and, when there is a
+// display, under the X server too; the medians compare.
 //
-//   bench_startup [runs]      (default 21)
+//   bench_startup [runs]      (default 31)
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,18 +25,32 @@ long long monotonicNs() {
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Nanoseconds from spawning `program` to the first paint it reports; -1 if it reported none.
-long long timeToFirstPaint(const char* program) {
+struct Probe {
+  const char* title;
+  const char* program;
+  const char* argument;  // nullptr: none
+};
+
+const Probe kProbes[] = {
+    {"floor: empty window", FLOOR_PROBE, "empty"},
+    {"floor: one label and one captioned button", FLOOR_PROBE, "controls"},
+    {"floor: the same over the title picture", FLOOR_PROBE, "picture"},
+    {"textbook (Form1)", TEXTBOOK_PROBE, nullptr},
+};
+constexpr int kEmpty = 0, kControls = 1, kPicture = 2, kTextbook = 3;
+
+// Nanoseconds from spawning the probe to the first paint it reports; -1 if it reported none.
+long long timeToFirstPaint(const Probe& probe) {
   int out[2];
   if (pipe(out) != 0) return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  char* argv[] = {const_cast<char*>(program), nullptr};
+  char* argv[] = {const_cast<char*>(probe.program), const_cast<char*>(probe.argument), nullptr};
   pid_t pid = 0;
   const long long start = monotonicNs();
-  const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+  const int spawned = posix_spawn(&pid, probe.program, &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   std::string text;
@@ -52,28 +68,43 @@ double medianMs(std::vector<long long> ns) {
   return ns[ns.size() / 2] / 1e6;
 }
 
+// Runs every probe `runs` times on the platform, in turn, and prints the medians; false when a
+// probe ended without painting.
+bool measure(const char* platform, int runs, bool underX) {
+  setenv("QT_QPA_PLATFORM", platform, 1);
+  std::vector<std::vector<long long>> times(std::size(kProbes));
+  for (const Probe& p : kProbes) timeToFirstPaint(p);  // one of each first, so that all start from a warm file cache
+  for (int i = 0; i < runs; ++i) {
+    for (size_t k = 0; k < std::size(kProbes); ++k) {
+      const long long t = timeToFirstPaint(kProbes[k]);
+      if (t < 0) {
+        std::fprintf(stderr, "%s (QPA %s) ended without painting\n", kProbes[k].title, platform);
+        return false;
+      }
+      times[k].push_back(t);
+    }
+  }
+  double ms[std::size(kProbes)];
+  for (size_t k = 0; k < std::size(kProbes); ++k) ms[k] = medianMs(times[k]);
+  std::printf("start-up to first paint, median of %d runs (QPA %s)\n", runs, platform);
+  for (size_t k = 0; k < std::size(kProbes); ++k) std::printf("  %-45s %7.2f ms\n", kProbes[k].title, ms[k]);
+  const double toEmpty = ms[kTextbook] / ms[kEmpty], toControls = ms[kTextbook] / ms[kControls];
+  std::printf("  textbook / empty window                       %7.2f", toEmpty);
+  if (underX) std::printf("   goal <= 1.30 under X: %s", toEmpty <= 1.3 ? "met" : "missed");
+  std::printf("\n  textbook / label and button                   %7.2f", toControls);
+  if (!underX) std::printf("   goal <= 1.10 offscreen: %s", toControls <= 1.1 ? "met" : "missed");
+  std::printf("\n  textbook / label and button over the picture  %7.2f\n", ms[kTextbook] / ms[kPicture]);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  std::vector<long long> textbook, floor;
-  timeToFirstPaint(TEXTBOOK_PROBE);  // one of each first, so that both start from a warm file cache
-  timeToFirstPaint(FLOOR_PROBE);
-  for (int i = 0; i < runs; ++i) {
-    const long long t = timeToFirstPaint(TEXTBOOK_PROBE);
-    const long long f = timeToFirstPaint(FLOOR_PROBE);
-    if (t < 0 || f < 0) {
-      std::fprintf(stderr, "a probe ended without painting\n");
-      return 1;
-    }
-    textbook.push_back(t);
-    floor.push_back(f);
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
+  if (!measure("offscreen", runs, false)) return 1;
+  if (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) {
+    std::printf("\n");
+    if (!measure("xcb", runs, true)) return 1;
   }
-  const double t = medianMs(textbook), f = medianMs(floor);
-  std::printf("start-up to first paint, median of %d runs (QPA %s)\n", runs, std::getenv("QT_QPA_PLATFORM"));
-  std::printf("  floor (empty window)  %8.2f ms\n", f);
-  std::printf("  textbook (Form1)      %8.2f ms\n", t);
-  std::printf("  ratio                 %8.2f   goal <= 1.30: %s\n", t / f, t / f <= 1.3 ? "met" : "missed");
   return 0;
 }

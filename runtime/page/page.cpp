@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "runtime/dispatch/dispatcher.h"
+#include "runtime/page/raw_picture.h"
 #include "runtime/page/units.h"
 #include "runtime/page/widgets.h"
 #include "runtime/richtext/rtf_reader.h"
@@ -156,7 +157,11 @@ void Page::build(const Description& d) {
   surface_->foreColor = p.colour(QStringLiteral("ForeColor"), kButtonText);
   surface_->setAutoRedraw(p.truth(QStringLiteral("AutoRedraw"), false));
   if (p.has(QStringLiteral("Picture"))) {
-    QImage picture = readContentImage(source_.resourceRoot + p.text(QStringLiteral("Picture")));
+    const QString path = source_.resourceRoot + p.text(QStringLiteral("Picture"));
+    // A picture decoded when the program was built (the title page's) is painted from the
+    // program's own memory, so the page's first paint waits for no reading or decoding.
+    QImage picture = rawpicture::readDecodedTwin(path);
+    if (picture.isNull()) picture = readContentImage(path);
     if (picture.isNull()) {
       throw DescriptionError(QStringLiteral("%1:%2: expected a readable picture")
                                  .arg(d.fileName)
@@ -399,6 +404,7 @@ void Page::show() {
 void Page::hide() {
   load();
   window_->hide();
+  window_->releaseWhenHidden();
 }
 
 bool Page::isVisible() const { return window_ && window_->isVisible(); }

@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <limits>
 
 #include "runtime/dispatch/dispatcher.h"
@@ -54,8 +55,8 @@ void Surface::draw(const std::function<void(QPainter&)>& paint, const QRect& are
 }
 
 void Surface::forgetDrawing() {
-  if (autoRedraw_ || layer_.isNull()) return;
-  layer_.fill(Qt::transparent);
+  if (autoRedraw_) return;
+  layer_ = QImage();
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
@@ -92,6 +93,29 @@ void PageWindow::setClientSize(int widthPixels, int heightPixels) {
   const int bar = menuBar_ ? menuBar_->sizeHint().height() : 0;
   surface_->resize(widthPixels, heightPixels);
   resize(widthPixels, heightPixels + bar);
+}
+
+void PageWindow::releaseWhenHidden() {
+  // Not at once: the hide may come from a click or a key on this very window, and its native
+  // window is still delivering that event.
+  QMetaObject::invokeMethod(this, [this] { release(); }, Qt::QueuedConnection);
+}
+
+void PageWindow::release() {
+  if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
+  released_ = Released{pos(), normalGeometry(), windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)};
+  surface_->forgetDrawing();  // the next show wipes it anyway
+  destroy();
+}
+
+void PageWindow::setVisible(bool visible) {
+  // The new window stands where the old one stood, as large as it was: the window system would
+  // place it as it places any new window, and a new window starts in the normal state.
+  const bool anew = visible && released_ && !testAttribute(Qt::WA_WState_Created);
+  if (anew && released_->state == Qt::WindowNoState) move(released_->place);
+  if (anew && released_->state != Qt::WindowNoState) setGeometry(released_->normal);  // what it returns to
+  QWidget::setVisible(visible);
+  if (anew && released_->state != Qt::WindowNoState) windowHandle()->setWindowStates(released_->state);
 }
 
 void PageWindow::showEvent(QShowEvent* event) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "runtime/page/controls.h"
 
@@ -32,7 +33,8 @@ class Surface : public QWidget {
 
   // Draws onto the layer and shows the change at once; `area` is the touched part, in pixels.
   void draw(const std::function<void(QPainter&)>& paint, const QRect& area);
-  // Without AutoRedraw the drawing is not kept: the window system's repaints wipe it.
+  // Without AutoRedraw the drawing is not kept: the window system's repaints wipe it, and the
+  // layer it was drawn on is given back.
   void forgetDrawing();
   const QImage& layer() const { return layer_; }
 
@@ -49,12 +51,20 @@ class Surface : public QWidget {
 };
 
 // A page's top-level window: an optional menu bar above the client area.
+//
+// A hidden page holds no window memory: its native window and backing store (a full-size image of
+// the window) are given back once it is hidden, and the next show makes new ones where the old
+// window stood. Everything the page shows lives in its widgets and its surface, so it comes back
+// as it was.
 class PageWindow : public QWidget {
  public:
   explicit PageWindow(Page& page);
   Surface* surface() const { return surface_; }
   QMenuBar* menuBar();  // made on first use
   void setClientSize(int widthPixels, int heightPixels);
+  // Called after hide(): the native window goes once the event that hid it has been handled.
+  void releaseWhenHidden();
+  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -62,9 +72,17 @@ class PageWindow : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  void release();
+
   Page& page_;
   Surface* surface_;
   QMenuBar* menuBar_ = nullptr;
+  struct Released {
+    QPoint place;  // the frame's top-left corner
+    QRect normal;  // the geometry it had before it was maximized
+    Qt::WindowStates state;  // maximized or full screen, else none
+  };
+  std::optional<Released> released_;
 };
 
 // The lines a label shows its caption in: broken at blanks (and at line breaks in the caption);
