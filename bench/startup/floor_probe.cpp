@@ -3,8 +3,9 @@
 //   controls  one label and one captioned button;
 //   picture   the same over the title picture, painted from the program's memory as the textbook
 //             paints it (decoded at build time, runtime/page/raw_picture.h).
-// The label and the button show the title page's font, "Times New Roman" 14.25 points, as any
-// program showing that page would; Qt's default font is about 2 ms cheaper to find.
+// The label and the button show the face the title page shows, "Times New Roman" 14.25 points as it
+// is installed here (Liberation Serif), named directly as the textbook names it; Qt's default
+// font is about 2 ms cheaper to find.
 //
 //   startup_floor_probe [empty|controls|picture]      (default empty)
 #include <QApplication>
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
   Backdrop window;
   window.resize(18885 / 15, 8040 / 15);  // the title page's client area, 15 twips to the pixel
   if (kind == "controls" || kind == "picture") {
-    QFont font(QStringLiteral("Times New Roman"));
+    QFont font(QStringLiteral("Liberation Serif"));
     font.setPointSizeF(14.25);
     window.setFont(font);
     auto* label = new QLabel(QStringLiteral("Form1"), &window);

@@ -22,18 +22,20 @@ QColor toQColor(std::uint32_t colour) {
   return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-void installFontSubstitutes() {
-  static const bool done = [] {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    return true;
-  }();
-  (void)done;
+namespace {
+
+// The stored faces are the desktop's own; the metric-compatible faces installed here stand in for
+// them. Naming the stand-in at once spares every font a failed lookup and a substitution.
+QString installedFace(const QString& face) {
+  if (face == u"MS Sans Serif") return QStringLiteral("Liberation Sans");
+  if (face == u"Times New Roman") return QStringLiteral("Liberation Serif");
+  return face;
 }
 
+}  // namespace
+
 QFont toQFont(const FontSpec& spec) {
-  installFontSubstitutes();
-  QFont font(spec.face);
+  QFont font(installedFace(spec.face));
   font.setPointSizeF(spec.size);
   font.setBold(spec.bold);
   font.setItalic(spec.italic);

@@ -27,7 +27,5 @@ constexpr std::uint32_t kWindowBackground = 0x80000005;
 QFont toQFont(const FontSpec& spec);
 // The font of a page that stores none: "MS Sans Serif" 8.25.
 QFont defaultFont();
-// Maps the faces the descriptions name to the installed stand-ins; done once.
-void installFontSubstitutes();
 
 }  // namespace forms
