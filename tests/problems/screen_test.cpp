@@ -5,14 +5,14 @@
 #include <QWidget>
 #include <functional>
 
-#include "p10_fixture.h"
+#include "problem_page.h"
 #include "support/grab.h"
 
 namespace {
 
 using forms::Page;
 
-class ScreenTest : public p10::ProblemPageTest {};
+using ScreenTest = problemtest::ProblemPage;
 
 int differingPixels(const QImage& a, const QImage& b) {
   if (a.size() != b.size()) return -1;

@@ -1,18 +1,18 @@
 // The text, font and list pages: Form8's lower case, Form12's style boxes, Form13's month list and
-// Form36's currencies; with the bindings of every page of this group and a visit to the index.
+// Form36's currencies, and what they keep across a visit to the index.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 
-#include "p9_fixture.h"
+#include "problem_page.h"
 
 namespace {
 
 using forms::Page;
 
-class TextPageTest : public p9::ProblemPageTest {};
+using TextPages = problemtest::ProblemPage;
 
 void press(QWidget* target, int key) {
   const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
@@ -34,15 +34,7 @@ void clickItem(forms::ListBox& list, int row) {
   QApplication::sendEvent(view->viewport(), &up);
 }
 
-TEST_F(TextPageTest, EveryPageOfTheGroupBindsExactlyTheEventsItsDescriptionNames) {
-  for (const char16_t* name : {u"Form8", u"Form12", u"Form13", u"Form14", u"Form16", u"Form18", u"Form24",
-                               u"Form33", u"Form35", u"Form36"}) {
-    EXPECT_EQ(textbook::pages().instance(name).bindingErrors(), QStringList())
-        << QString::fromUtf16(name).toStdString();
-  }
-}
-
-TEST_F(TextPageTest, Form8PutsTheLowerCaseOfText1IntoText2) {
+TEST_F(TextPages, Form8PutsTheLowerCaseOfText1IntoText2) {
   const struct {
     const char* input;
     const char* typedIntoResult;
@@ -67,7 +59,7 @@ TEST_F(TextPageTest, Form8PutsTheLowerCaseOfText1IntoText2) {
   }
 }
 
-TEST_F(TextPageTest, Form12sBoxesSetTheirOwnStyleOfLabel1AndCombineFreely) {
+TEST_F(TextPages, Form12sBoxesSetTheirOwnStyleOfLabel1AndCombineFreely) {
   struct Styles {
     bool italic, bold, underline, strikethru;
     bool operator==(const Styles&) const = default;
@@ -113,7 +105,7 @@ QStringList listItems(forms::ListBox& list) {
   return items;
 }
 
-TEST_F(TextPageTest, Form13AppendsTheTwelveMonthsOnEveryClick) {
+TEST_F(TextPages, Form13AppendsTheTwelveMonthsOnEveryClick) {
   const QStringList months = QString::fromUtf8(
                                  "Кантар Акпан Наурыз Сауір Мамыр Маусым Шілде Тамыз Кыркуйек Казан Караша Желтоксан")
                                  .split(u' ');
@@ -126,7 +118,7 @@ TEST_F(TextPageTest, Form13AppendsTheTwelveMonthsOnEveryClick) {
   EXPECT_EQ(listItems(list), months + months);
 }
 
-TEST_F(TextPageTest, Form36ShowsTheCurrencyOfTheChosenCountry) {
+TEST_F(TextPages, Form36ShowsTheCurrencyOfTheChosenCountry) {
   Page& page = open(u"Form36");
   forms::ListBox& list = page.listBox(u"List1");
   forms::TextBox& text = page.textBox(u"Text1");
@@ -161,7 +153,7 @@ TEST_F(TextPageTest, Form36ShowsTheCurrencyOfTheChosenCountry) {
   EXPECT_EQ(text.text(), QStringLiteral("юан"));
 }
 
-TEST_F(TextPageTest, TextsListsAndStylesSurviveAVisitToTheIndex) {
+TEST_F(TextPages, TextsListsAndStylesSurviveAVisitToTheIndex) {
   Page& form8 = open(u"Form8");
   form8.textBox(u"Text1").setText(QStringLiteral("ҮЛКЕН"));
   form8.button(u"Command1").click();

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "p9_fixture.h"
+#include "problem_page.h"
 #include "runtime/page/units.h"
 #include "support/grab.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 using forms::Page;
 
-class DrawingPageTest : public p9::ProblemPageTest {};
+using DrawingPages = problemtest::ProblemPage;
 
 constexpr double kTwips = 15.0;  // per pixel
 
@@ -90,7 +90,7 @@ void expectBoxes(const QImage& image, bool drawn) {
   EXPECT_EQ(wrongOutside, 0);
 }
 
-TEST_F(DrawingPageTest, Form24DrawsFiveOutlinesInTheForeColorUntilAVisitWipesThem) {
+TEST_F(DrawingPages, Form24DrawsFiveOutlinesInTheForeColorUntilAVisitWipesThem) {
   Page& page = open(u"Form24");
   const QColor ink = forms::toQColor(page.foreColor());
   const QImage before = testkit::grab(page.surface());
@@ -106,7 +106,7 @@ TEST_F(DrawingPageTest, Form24DrawsFiveOutlinesInTheForeColorUntilAVisitWipesThe
   expectCircles(testkit::grab(page.surface()), ink);
 }
 
-TEST_F(DrawingPageTest, Form33DrawsFiveWhiteBoxesUntilAVisitWipesThem) {
+TEST_F(DrawingPages, Form33DrawsFiveWhiteBoxesUntilAVisitWipesThem) {
   Page& page = open(u"Form33");
   page.timer(u"Timer1").fireTick();
   const QImage before = testkit::grab(page.surface());
@@ -122,7 +122,7 @@ TEST_F(DrawingPageTest, Form33DrawsFiveWhiteBoxesUntilAVisitWipesThem) {
   expectBoxes(testkit::grab(page.surface()), true);
 }
 
-TEST_F(DrawingPageTest, Form33sSquareBecomesTheFullRectangleOnTheFirstTick) {
+TEST_F(DrawingPages, Form33sSquareBecomesTheFullRectangleOnTheFirstTick) {
   Page& page = open(u"Form33");
   forms::Shape& shape = page.shape(u"Shape1");
   const QColor border = forms::toQColor(shape.borderColor());
@@ -140,7 +140,7 @@ TEST_F(DrawingPageTest, Form33sSquareBecomesTheFullRectangleOnTheFirstTick) {
   EXPECT_FALSE(hasColourNear(image, border, squareLeft, middle));
 }
 
-TEST_F(DrawingPageTest, TheOneMillisecondTimersTickOnTheirOwnFromLoading) {
+TEST_F(DrawingPages, TheOneMillisecondTimersTickOnTheirOwnFromLoading) {
   for (const char16_t* name : {u"Form24", u"Form33"}) {
     Page& page = open(name);
     forms::Shape& shape = page.shape(u"Shape1");

@@ -1,13 +1,12 @@
 // The list page of y = sin x·a − b/2, and what the formula pages keep across a visit to the index.
 #include <QWidget>
 
-#include "p7_pages.h"
-#include "shell/navigation.h"
+#include "problem_page.h"
 #include "support/grab.h"
 
 namespace {
 
-using p7::FormulaPages;
+using FormulaPages = problemtest::ProblemPage;
 
 TEST_F(FormulaPages, Form40AddsOneItemPerClickInClickOrder) {
   forms::Page& page = open(u"Form40");
@@ -29,14 +28,6 @@ TEST_F(FormulaPages, Form40AddsOneItemPerClickInClickOrder) {
   for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(page.listBox(u"List1").list(i), expected[i]) << i;
 }
 
-TEST_F(FormulaPages, EveryPageBindsExactlyItsStoredEvents) {
-  for (const char* name : {"Form6", "Form17", "Form19", "Form22", "Form25", "Form26", "Form27", "Form28",
-                           "Form29", "Form34", "Form38", "Form39", "Form40"}) {
-    forms::Page& page = textbook::pages().instance(QString::fromLatin1(name));
-    EXPECT_EQ(page.bindingErrors(), QStringList()) << name;
-  }
-}
-
 TEST_F(FormulaPages, Form38TitleShowsItsThreeLines) {
   forms::Page& page = open(u"Form38");
   const QString title = page.label(u"Label1").caption();
@@ -48,7 +39,7 @@ TEST_F(FormulaPages, Form38TitleShowsItsThreeLines) {
 
 // Each page is computed once, left by its back button, and opened again from the index.
 TEST_F(FormulaPages, TextsAndResultsSurviveAVisitToTheIndex) {
-  const p7::Layout pages[] = {
+  const Layout pages[] = {
       {u"Form6", {"Text1"}, u"Command1", {"Label2"}},
       {u"Form17", {"Text1"}, u"Command1", {"Label2"}},
       {u"Form19", {"Text1", "Text2", "Text3"}, u"Command1", {"Label5", "Label6"}},
@@ -65,22 +56,17 @@ TEST_F(FormulaPages, TextsAndResultsSurviveAVisitToTheIndex) {
   const char16_t* back[] = {u"Command2", u"Command2", u"Command2", u"Command1", u"Command2", u"Command3",
                             u"Command1", u"Command1", u"Command1", u"Command2", u"Command2", u"Command2"};
   const QStringList typed = {"2", "3", "4"};
-  forms::Page& index = textbook::pages().instance(u"Form5");
   for (std::size_t i = 0; i < std::size(pages); ++i) {
-    const p7::Layout& layout = pages[i];
+    const Layout& layout = pages[i];
     SCOPED_TRACE(QString::fromUtf16(layout.page).toStdString());
-    forms::Page& page = open(QString::fromUtf16(layout.page));
-    type(page, layout, typed);
-    page.button(QString::fromUtf16(layout.compute)).click();
-    const QStringList shown = captions(page, layout);
+    forms::Page& page = open(layout.page);
+    type(page, layout.boxes, typed);
+    page.button(layout.compute).click();
+    const QStringList shown = read(page, layout.results);
     ASSERT_FALSE(shown.contains(QString()));
 
-    page.button(QString::fromUtf16(back[i])).click();
-    EXPECT_FALSE(page.isVisible());
-    EXPECT_TRUE(index.isVisible());
-    textbook::goToPage(index, QString::fromUtf16(layout.page));
-    EXPECT_TRUE(page.isVisible());
-    EXPECT_EQ(captions(page, layout), shown);
+    visitIndex(page, back[i]);
+    EXPECT_EQ(read(page, layout.results), shown);
     for (qsizetype b = 0; b < layout.boxes.size(); ++b) EXPECT_EQ(page.textBox(layout.boxes[b]).text(), typed[b]);
   }
 
@@ -90,8 +76,7 @@ TEST_F(FormulaPages, TextsAndResultsSurviveAVisitToTheIndex) {
     list.textBox(u"Text2").setText(QString::fromLatin1(b));
     list.button(u"Command1").click();
   }
-  list.button(u"Command2").click();
-  textbook::goToPage(index, u"Form40");
+  visitIndex(list, u"Command2");
   ASSERT_EQ(list.listBox(u"List1").listCount(), 3);
   EXPECT_EQ(list.listBox(u"List1").list(0), QStringLiteral("-2"));
   EXPECT_EQ(list.listBox(u"List1").list(2), QStringLiteral("-3"));

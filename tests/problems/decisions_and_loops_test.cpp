@@ -1,20 +1,23 @@
-// The temperature conversion, the weight check and the quadratic equation.
-#include "p8_fixture.h"
+// The decisions: the temperature conversion, the weight check and the quadratic equation; and the
+// loops: the digit count over 10 to 352 and the sum of 1 to 10.
+#include "problem_page.h"
 
 namespace {
 
-using p8::q;
+using problemtest::q;
+using LoopPages = problemtest::ProblemPage;
+
 struct ConversionRow {
   const char* fahrenheit;
   const char* celsius;  // or "error N"
 };
 
-class DecisionPages : public p8::PageTest {
+class DecisionPages : public problemtest::ProblemPage {
  protected:
   void convert(forms::Page& page, const ConversionRow& r) {
     page.textBox(u"Text2").setText(QStringLiteral("earlier"));
     page.textBox(u"Text1").setText(q(r.fahrenheit));
-    EXPECT_EQ(result(page, u"Command1", u"Text2"), q(r.celsius)) << r.fahrenheit;
+    EXPECT_EQ(outcome(page, u"Command1", u"Text2"), q(r.celsius)) << r.fahrenheit;
   }
 };
 
@@ -99,6 +102,36 @@ TEST_F(DecisionPages, DiscriminantAndRoots) {
     for (int i = 0; i < 5; ++i)
       EXPECT_EQ(page.label(labels[i]).caption(), q(r.labels[i]))
           << r.a << ", " << r.b << ", " << r.c << ": " << QString::fromUtf16(labels[i]).toStdString();
+  }
+}
+
+TEST_F(LoopPages, OccurrencesAmongTenToThreeFiftyTwo) {
+  struct Row {
+    const char* typed;
+    const char* count;
+  };
+  const Row rows[] = {
+      {"0", "65"},   {"1", "175"},  {"2", "175"}, {"3", "127"}, {"4", "74"},   {"5", "67"},
+      {"6", "64"},   {"9", "64"},   {"a", "0"},   {" ", "0"},   {"10", "14"},  {"11", "14"},
+      {"35", "7"},   {"52", "4"},   {"99", "3"},  {"05", "3"},  {"1 ", "0"},   {"100", "1"},
+      {"352", "1"},  {"353", "0"},  {"358", "0"}, {"010", "0"}, {"1234", ""},  {"", ""},
+  };
+  forms::Page& page = open(u"Form11");
+  for (const Row& r : rows) {
+    // An earlier result stands in the box, so an empty answer shows that it was cleared.
+    page.textBox(u"Text2").setText(QStringLiteral("99"));
+    page.textBox(u"Text1").setText(q(r.typed));
+    EXPECT_EQ(click(page, u"Command2"), 0) << '"' << r.typed << '"';
+    EXPECT_EQ(page.textBox(u"Text2").text(), q(r.count)) << '"' << r.typed << '"';
+  }
+}
+
+TEST_F(LoopPages, SumStartsAfreshOnEveryClick) {
+  forms::Page& page = open(u"Form23");
+  EXPECT_EQ(page.label(u"Label2").caption(), u"");
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_EQ(click(page, u"Command2"), 0);
+    EXPECT_EQ(page.label(u"Label2").caption(), u" 55");
   }
 }
 

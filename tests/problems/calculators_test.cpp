@@ -2,12 +2,12 @@
 #include <QStringList>
 #include <vector>
 
-#include "p8_fixture.h"
+#include "problem_page.h"
 
 namespace {
 
-using p8::q;
-using CalculatorPages = p8::PageTest;
+using problemtest::q;
+using CalculatorPages = problemtest::ProblemPage;
 
 TEST_F(CalculatorPages, RectangleAreaInIntegers) {
   struct Row {
@@ -63,7 +63,7 @@ TEST_F(CalculatorPages, FiveOperationsOnValOfTheTexts) {
     page.textBox(u"Text2").setText(q(r.b));
     for (int op = 0; op < 5; ++op) {
       page.textBox(u"Text3").setText(QStringLiteral("earlier"));
-      EXPECT_EQ(result(page, buttons[op], u"Text3"), q(r.results[op])) << r.a << " " << r.b << " button " << op + 1;
+      EXPECT_EQ(outcome(page, buttons[op], u"Text3"), q(r.results[op])) << r.a << " " << r.b << " button " << op + 1;
     }
   }
 }
@@ -106,7 +106,7 @@ TEST_F(CalculatorPages, SelectedOptionAppliedToRoundedIntegers) {
     for (int op = 4; op >= 0; --op) {
       select(page, options[op]);
       page.textBox(u"Text3").setText(QStringLiteral("earlier"));
-      EXPECT_EQ(result(page, u"Command1", u"Text3"), q(r.results[op])) << r.a << " " << r.b << " option " << op + 1;
+      EXPECT_EQ(outcome(page, u"Command1", u"Text3"), q(r.results[op])) << r.a << " " << r.b << " option " << op + 1;
     }
   }
 }

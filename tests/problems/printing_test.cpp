@@ -4,17 +4,16 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "p9_fixture.h"
+#include "problem_page.h"
 #include "runtime/page/units.h"
 #include "support/grab.h"
-#include "support/scripted_dialogs.h"
 
 namespace {
 
 using forms::Page;
 using testkit::ScriptedDialogs;
 
-class PrintPageTest : public p9::ProblemPageTest {};
+using PrintingPages = problemtest::ProblemPage;
 
 int lineHeight(Page& page) { return QFontMetrics(page.surface()->font()).height(); }
 
@@ -75,7 +74,7 @@ void expectPrinted(QStringView pageName, const QStringList& prompts, const QRect
   }
 }
 
-TEST_F(PrintPageTest, Form16PrintsEachAnswerAndTheSquareOfTheSumAtDoublePrecision) {
+TEST_F(PrintingPages, Form16PrintsEachAnswerAndTheSquareOfTheSumAtDoublePrecision) {
   expectPrinted(u"Form16", {QStringLiteral("енгізу a="), QStringLiteral("енгізу b=")}, kForm16Free,
                 {
                     {{"2", "3"}, {"a= 2 ", "b= 3 ", "s= 25 "}},
@@ -87,7 +86,7 @@ TEST_F(PrintPageTest, Form16PrintsEachAnswerAndTheSquareOfTheSumAtDoublePrecisio
                 });
 }
 
-TEST_F(PrintPageTest, Form18PrintsEachAnswerAndTheAreaAtDoublePrecision) {
+TEST_F(PrintingPages, Form18PrintsEachAnswerAndTheAreaAtDoublePrecision) {
   expectPrinted(u"Form18",
                 {QStringLiteral("engizu a="), QStringLiteral("engizu b="), QStringLiteral("engizu h=")},
                 kForm18Free,
@@ -99,7 +98,7 @@ TEST_F(PrintPageTest, Form18PrintsEachAnswerAndTheAreaAtDoublePrecision) {
                 });
 }
 
-TEST_F(PrintPageTest, AFailedAnswerIsReportedAfterTheLinesBeforeItAndTheNextClickPrintsBelow) {
+TEST_F(PrintingPages, AFailedAnswerIsReportedAfterTheLinesBeforeItAndTheNextClickPrintsBelow) {
   const struct {
     QStringList answers;
     int error;
@@ -114,32 +113,31 @@ TEST_F(PrintPageTest, AFailedAnswerIsReportedAfterTheLinesBeforeItAndTheNextClic
     Page& page = open(u"Form16");
     const QImage before = grabOf(page);
     {
-      ScriptedDialogs dialogs;
-      for (const QString& a : c.answers) dialogs.answer(a);
+      ScriptedDialogs failing;
+      for (const QString& a : c.answers) failing.answer(a);
       page.button(u"Command1").click();
-      ASSERT_EQ(dialogs.errors.size(), 1u);
-      EXPECT_EQ(dialogs.errors[0].number, c.error);
-      EXPECT_EQ(dialogs.prompts.size(), c.answers.size());
+      ASSERT_EQ(failing.errors.size(), 1u);
+      EXPECT_EQ(failing.errors[0].number, c.error);
+      EXPECT_EQ(failing.prompts.size(), c.answers.size());
       EXPECT_EQ(differingPixels(grabOf(page), withPrinted(before, page, c.lines, 0), kForm16Free), 0);
     }
     // The run goes on: the next click works and prints below what the failed one left.
-    ScriptedDialogs dialogs;
-    dialogs.answer(QStringLiteral("1"));
-    dialogs.answer(QStringLiteral("1"));
+    ScriptedDialogs next;
+    next.answer(QStringLiteral("1"));
+    next.answer(QStringLiteral("1"));
     page.button(u"Command1").click();
-    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_TRUE(next.errors.empty());
     EXPECT_EQ(differingPixels(grabOf(page), withPrinted(before, page, c.lines + QStringList{"a= 1 ", "b= 1 ", "s= 4 "}, 0),
                               kForm16Free),
               0);
   }
 }
 
-TEST_F(PrintPageTest, Form16KeepsItsLinesAcrossAVisitToTheIndexAndPrintsBelowThem) {
+TEST_F(PrintingPages, Form16KeepsItsLinesAcrossAVisitToTheIndexAndPrintsBelowThem) {
   Page& page = open(u"Form16");
   EXPECT_TRUE(page.window()->windowFlags() & Qt::FramelessWindowHint);  // no title bar, no close box
   EXPECT_TRUE(page.window()->windowFlags() & Qt::Tool);                 // no taskbar button
   const QImage before = grabOf(page);
-  ScriptedDialogs dialogs;
   for (const char* a : {"2", "3", "-2", "3"}) dialogs.answer(QString::fromLatin1(a));
   page.button(u"Command1").click();
   visitIndex(page, u"Command2");
@@ -151,10 +149,9 @@ TEST_F(PrintPageTest, Form16KeepsItsLinesAcrossAVisitToTheIndexAndPrintsBelowThe
             0);
 }
 
-TEST_F(PrintPageTest, Form18LosesItsLinesOnAVisitButPrintsBelowWhereTheyWere) {
+TEST_F(PrintingPages, Form18LosesItsLinesOnAVisitButPrintsBelowWhereTheyWere) {
   Page& page = open(u"Form18");
   const QImage before = grabOf(page);
-  ScriptedDialogs dialogs;
   for (const char* a : {"2", "4", "3", "1", "2", "3"}) dialogs.answer(QString::fromLatin1(a));
   page.button(u"Command1").click();
   ASSERT_NE(differingPixels(grabOf(page), before, kForm18Free), 0);

@@ -1,12 +1,11 @@
 // The calculator, conversion, decision and loop pages keep what they show across a visit to the
 // index, and every back button leads there.
-#include "p8_fixture.h"
-#include "shell/navigation.h"
+#include "problem_page.h"
 
 namespace {
 
-using p8::q;
-using Visits = p8::PageTest;
+using problemtest::q;
+using Visits = problemtest::ProblemPage;
 
 TEST_F(Visits, BackButtonsLeadToTheIndex) {
   struct Row {

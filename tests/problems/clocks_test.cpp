@@ -2,14 +2,13 @@
 // hidden; Form35 shows the date or time of the last click and never ticks.
 #include <QDateTime>
 
-#include "p9_fixture.h"
-#include "support/scripted_dialogs.h"
+#include "problem_page.h"
 
 namespace {
 
 using forms::Page;
 
-class ClockPageTest : public p9::ProblemPageTest {
+class ClockPages : public problemtest::ProblemPage {
  protected:
   void at(QDateTime moment) {
     now_ = moment;
@@ -23,7 +22,7 @@ class ClockPageTest : public p9::ProblemPageTest {
   QDateTime now_;
 };
 
-TEST_F(ClockPageTest, Form14ShowsEightCharacterTimeAndTheShortDateOnEachTick) {
+TEST_F(ClockPages, Form14ShowsEightCharacterTimeAndTheShortDateOnEachTick) {
   const struct {
     QDateTime moment;
     const char* dateFormat;
@@ -48,12 +47,11 @@ TEST_F(ClockPageTest, Form14ShowsEightCharacterTimeAndTheShortDateOnEachTick) {
   }
 }
 
-TEST_F(ClockPageTest, Form14ChangesOnlyOnTicksAndGoesOnWhileHidden) {
+TEST_F(ClockPages, Form14ChangesOnlyOnTicksAndGoesOnWhileHidden) {
   at({{2026, 12, 31}, {23, 59, 59}});
   Page& page = open(u"Form14");
   forms::Timer& timer = page.timer(u"Timer1");
   timer.fireTick();
-  testkit::ScriptedDialogs dialogs;
   page.button(u"Command1").click();  // "Шыгару" does nothing
   page.textBox(u"Text1").setText(QStringLiteral("кун"));
   at({{2027, 1, 1}, {0, 0, 0}});
@@ -72,7 +70,7 @@ TEST_F(ClockPageTest, Form14ChangesOnlyOnTicksAndGoesOnWhileHidden) {
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
-TEST_F(ClockPageTest, Form35ShowsTheMomentOfTheLastClickAndKeepsIt) {
+TEST_F(ClockPages, Form35ShowsTheMomentOfTheLastClickAndKeepsIt) {
   useFormats("dd.MM.yyyy", "h:mm:ss AP");
   at({{2026, 12, 23}, {21, 5, 7}});
   Page& page = open(u"Form35");

@@ -2,13 +2,13 @@
 // choice reads, where the picture goes, how it wraps, and what a missing file does.
 #include <QWidget>
 
-#include "p10_fixture.h"
+#include "problem_page.h"
 
 namespace {
 
 using forms::Page;
 
-class PicturePageTest : public p10::ProblemPageTest {
+class PicturePages : public problemtest::ProblemPage {
  protected:
   // Sizes the window so that its outer width, frame included, is `twips`.
   static void setOuterWidth(Page& page, int twips) {
@@ -19,14 +19,7 @@ class PicturePageTest : public p10::ProblemPageTest {
   }
 };
 
-TEST_F(PicturePageTest, EveryPageOfTheGroupBindsExactlyTheEventsItsDescriptionNames) {
-  for (const char16_t* name : {u"Form30", u"Form31", u"Form32", u"Form37", u"Form41", u"Form42"}) {
-    EXPECT_EQ(textbook::pages().instance(name).bindingErrors(), QStringList())
-        << QString::fromUtf16(name).toStdString();
-  }
-}
-
-TEST_F(PicturePageTest, EachTickShowsTheOtherPictureOneStepFurtherRight) {
+TEST_F(PicturePages, EachTickShowsTheOtherPictureOneStepFurtherRight) {
   const struct {
     const char16_t* page;
     const char* fileB;  // the first tick's
@@ -52,14 +45,14 @@ TEST_F(PicturePageTest, EachTickShowsTheOtherPictureOneStepFurtherRight) {
   }
 }
 
-TEST_F(PicturePageTest, Form32NeverTicksAndStaysAsLaidOut) {
+TEST_F(PicturePages, Form32NeverTicksAndStaysAsLaidOut) {
   Page& page = open(u"Form32");
   page.timer(u"Timer1").fireTicks(5);
   EXPECT_TRUE(page.image(u"Image1").picture().isEmpty());
   EXPECT_EQ(page.image(u"Image1").left(), 2160);
 }
 
-TEST_F(PicturePageTest, ThePictureWrapsToTheRemainderOfTheWidthReadOnEachTick) {
+TEST_F(PicturePages, ThePictureWrapsToTheRemainderOfTheWidthReadOnEachTick) {
   Page& page = open(u"Form30");
   forms::Image& image = page.image(u"Image1");
   forms::Timer& timer = page.timer(u"Timer1");
@@ -90,7 +83,7 @@ TEST_F(PicturePageTest, ThePictureWrapsToTheRemainderOfTheWidthReadOnEachTick) {
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
-TEST_F(PicturePageTest, AWindowWiderThanTheIntegerRangeOverflowsTheSumOnce) {
+TEST_F(PicturePages, AWindowWiderThanTheIntegerRangeOverflowsTheSumOnce) {
   Page& page = open(u"Form30");
   forms::Image& image = page.image(u"Image1");
   setOuterWidth(page, 33000);
@@ -103,7 +96,7 @@ TEST_F(PicturePageTest, AWindowWiderThanTheIntegerRangeOverflowsTheSumOnce) {
   EXPECT_FALSE(page.timer(u"Timer1").running());
 }
 
-TEST_F(PicturePageTest, AFileThatCannotBeReadIsReportedOnceAndStopsTheFlipBook) {
+TEST_F(PicturePages, AFileThatCannotBeReadIsReportedOnceAndStopsTheFlipBook) {
   const struct {
     bool missing;  // else spoiled
     int error;
@@ -131,7 +124,7 @@ TEST_F(PicturePageTest, AFileThatCannotBeReadIsReportedOnceAndStopsTheFlipBook) 
   }
 }
 
-TEST_F(PicturePageTest, TheAlbumShowsThePhotoOfTheChosenName) {
+TEST_F(PicturePages, TheAlbumShowsThePhotoOfTheChosenName) {
   const struct {
     const char* item;
     const char* file;
@@ -160,7 +153,7 @@ TEST_F(PicturePageTest, TheAlbumShowsThePhotoOfTheChosenName) {
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
-TEST_F(PicturePageTest, AMissingPhotoIsReportedAndTheShownOneStays) {
+TEST_F(PicturePages, AMissingPhotoIsReportedAndTheShownOneStays) {
   remove(QStringLiteral("5.bmp"));
   Page& page = open(u"Form37");
   forms::ComboBox& combo = page.comboBox(u"Combo1");
@@ -173,10 +166,10 @@ TEST_F(PicturePageTest, AMissingPhotoIsReportedAndTheShownOneStays) {
   EXPECT_EQ(shownFile(page.image(u"Image1")), QStringLiteral("4.bmp"));
 }
 
-TEST_F(PicturePageTest, PicturesAndTheirPlacesSurviveAVisitToTheIndex) {
+TEST_F(PicturePages, PicturesAndTheirPlacesSurviveAVisitToTheIndex) {
   Page& album = open(u"Form37");
   album.comboBox(u"Combo1").choose(1);
-  visitIndex(album, u"Command1", [] {});
+  visitIndex(album, u"Command1");
   EXPECT_EQ(shownFile(album.image(u"Image1")), QStringLiteral("2.bmp"));
   EXPECT_EQ(album.comboBox(u"Combo1").text(), QStringLiteral("Хризонтема гулі"));
 

@@ -4,13 +4,13 @@
 #include <array>
 #include <cstdint>
 
-#include "p10_fixture.h"
+#include "problem_page.h"
 
 namespace {
 
 using forms::Page;
 
-class ScenePageTest : public p10::ProblemPageTest {};
+using ScenePages = problemtest::ProblemPage;
 
 constexpr std::uint32_t kLightYellow = 0x0080FFFF;
 constexpr std::uint32_t kLightGreen = 0x0080FF80;
@@ -36,7 +36,7 @@ std::array<std::uint32_t, 3> portholes(Page& page) {
           page.shape(u"Shape3").backColor()};
 }
 
-TEST_F(ScenePageTest, TheShipDriftsTwoTwipsLeftEachTickWithoutBoundOrError) {
+TEST_F(ScenePages, TheShipDriftsTwoTwipsLeftEachTickWithoutBoundOrError) {
   Page& page = open(u"Form41");
   forms::Timer& drift = page.timer(u"Timer1");
   const struct {
@@ -63,7 +63,7 @@ TEST_F(ScenePageTest, TheShipDriftsTwoTwipsLeftEachTickWithoutBoundOrError) {
   EXPECT_TRUE(drift.running());
 }
 
-TEST_F(ScenePageTest, ADriftTickMovesTheHullSailMastAndPortholesOnly) {
+TEST_F(ScenePages, ADriftTickMovesTheHullSailMastAndPortholesOnly) {
   Page& page = open(u"Form41");
   const std::vector<int> before = scene(page);
   page.timer(u"Timer1").fireTicks(3);
@@ -98,7 +98,7 @@ TEST_F(ScenePageTest, ADriftTickMovesTheHullSailMastAndPortholesOnly) {
   }
 }
 
-TEST_F(ScenePageTest, ThePortholesAlternateTwoArrangementsAndNeverTheStoredOne) {
+TEST_F(ScenePages, ThePortholesAlternateTwoArrangementsAndNeverTheStoredOne) {
   Page& page = open(u"Form41");
   forms::Timer& timer = page.timer(u"Timer2");
   using Colours = std::array<std::uint32_t, 3>;
@@ -112,7 +112,7 @@ TEST_F(ScenePageTest, ThePortholesAlternateTwoArrangementsAndNeverTheStoredOne) 
   EXPECT_EQ(page.shape(u"Shape5").backColor(), kLightYellow);  // the sun keeps its colour
 }
 
-TEST_F(ScenePageTest, The32768thPortholeTickOverflowsOnceAndTheShipSailsOn) {
+TEST_F(ScenePages, The32768thPortholeTickOverflowsOnceAndTheShipSailsOn) {
   Page& page = open(u"Form41");
   forms::Timer& timer = page.timer(u"Timer2");
   timer.fireTicks(32767);
@@ -128,7 +128,7 @@ TEST_F(ScenePageTest, The32768thPortholeTickOverflowsOnceAndTheShipSailsOn) {
   EXPECT_EQ(page.line(u"Line1").x1(), 9958);
 }
 
-TEST_F(ScenePageTest, TheEditMenusEntryDoesNothing) {
+TEST_F(ScenePages, TheEditMenusEntryDoesNothing) {
   Page& page = open(u"Form41");
   EXPECT_EQ(page.menu(u"пр").caption(), QStringLiteral("Правка"));
   EXPECT_EQ(page.menu(u"коширу").caption(), QStringLiteral("WYGARU"));
@@ -142,7 +142,7 @@ TEST_F(ScenePageTest, TheEditMenusEntryDoesNothing) {
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
-TEST_F(ScenePageTest, TheShipGoesOnDriftingWhileTheIndexIsShown) {
+TEST_F(ScenePages, TheShipGoesOnDriftingWhileTheIndexIsShown) {
   Page& page = open(u"Form41");
   page.timer(u"Timer1").fireTicks(10);
   page.timer(u"Timer2").fireTick();
@@ -169,13 +169,13 @@ std::array<bool, 6> lights(Page& page) {
   return lit;
 }
 
-TEST_F(ScenePageTest, TheTrafficLightStartsDarkWithOnlyItsBody) {
+TEST_F(ScenePages, TheTrafficLightStartsDarkWithOnlyItsBody) {
   Page& page = open(u"Form42");
   EXPECT_EQ(lights(page), (std::array<bool, 6>{}));
   EXPECT_TRUE(page.shape(u"Shape1").widget()->isVisible());
 }
 
-TEST_F(ScenePageTest, EachTimerLightsItsLampOrWordAndPutsOutTheOtherTwo) {
+TEST_F(ScenePages, EachTimerLightsItsLampOrWordAndPutsOutTheOtherTwo) {
   const struct {
     const char16_t* timer;
     std::array<bool, 6> lit;  // starting from everything lit
@@ -195,13 +195,13 @@ TEST_F(ScenePageTest, EachTimerLightsItsLampOrWordAndPutsOutTheOtherTwo) {
   }
 }
 
-TEST_F(ScenePageTest, LeavingTheTrafficLightAndComingBackDoesNotDarkenItAgain) {
+TEST_F(ScenePages, LeavingTheTrafficLightAndComingBackDoesNotDarkenItAgain) {
   Page& page = open(u"Form42");
   page.timer(u"Timer3").fireTick();
   page.timer(u"Timer5").fireTick();
   const std::array<bool, 6> greenLampYellowWord = {false, false, true, false, true, false};
   ASSERT_EQ(lights(page), greenLampYellowWord);
-  visitIndex(page, u"Command4", [] {});
+  visitIndex(page, u"Command4");
   EXPECT_EQ(lights(page), greenLampYellowWord);
   visitIndex(page, u"Command4", [&] { page.timer(u"Timer1").fireTick(); });
   EXPECT_EQ(lights(page), (std::array<bool, 6>{true, false, false, false, true, false}));
