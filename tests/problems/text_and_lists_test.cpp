@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
+#include "support/keys.h"
 #include "problem_page.h"
 
 namespace {
@@ -14,13 +15,7 @@ using forms::Page;
 
 using TextPages = problemtest::ProblemPage;
 
-void press(QWidget* target, int key) {
-  const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
-  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &down);
-  QApplication::sendEvent(target, &up);
-}
+using testkit::press;
 
 // A mouse click on the list's item `row`, as the user makes it.
 void clickItem(forms::ListBox& list, int row) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "support/keys.h"
 #include "fixture.h"
 #include "runtime/page/page_table.h"
 #include "runtime/page/widgets.h"
@@ -39,12 +40,7 @@ class SamplePage : public Page {
   QList<int> listClicks, comboClicks, checkClicks;
 };
 
-void press(QWidget* target, int key) {
-  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
-  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
-  QApplication::sendEvent(target, &down);
-  QApplication::sendEvent(target, &up);
-}
+using testkit::press;
 
 TEST(PageLoading, NothingIsBuiltUntilTheFirstShowOrHideAndLoadRunsOnce) {
   for (bool hideFirst : {false, true}) {

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <functional>
 
+#include "support/keys.h"
 #include "fixture.h"
 #include "runtime/page/page.h"
 #include "support/grab.h"
@@ -78,10 +79,7 @@ void mouseClick(QWidget* widget, QPoint at) {
 
 void press(QWidget* target, int key, const QString& text = {}) {
   target->setFocus();
-  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    QKeyEvent e(type, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &e);
-  }
+  testkit::press(target, key, text);
 }
 
 QAccessibleInterface* accessible(forms::Control& control) {

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <ostream>
 
+#include "support/keys.h"
 #include "runtime/page/page.h"
 #include "shell/registry.h"
 #include "support/scripted_dialogs.h"
@@ -52,11 +53,7 @@ inline QString focusName(forms::Page& p) {
 inline void press(forms::Page& p, int key) {
   QWidget* target = p.window()->focusWidget();
   ASSERT_NE(target, nullptr) << p.name().toStdString() << " has no focus";
-  const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : key == Qt::Key_Tab ? QStringLiteral("\t") : QString();
-  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &down);
-  QApplication::sendEvent(target, &up);
+  testkit::press(target, key);
 }
 
 class Shell : public ::testing::Test {
