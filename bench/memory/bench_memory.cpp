@@ -20,15 +20,7 @@
 
 namespace {
 
-// A figure of /proc/self/status in bytes: "VmHWM" (the peak resident memory) or "VmRSS" (now).
-long long status(const char* field) {
-  QFile file(QStringLiteral("/proc/self/status"));
-  if (!file.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : file.readAll().split('\n'))
-    if (line.startsWith(field) && line.at(qstrlen(field)) == ':')
-      return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
-  return 0;
-}
+using book::memoryStatus;
 
 double mb(long long bytes) { return bytes / 1048576.0; }
 
@@ -38,7 +30,7 @@ double mb(long long bytes) { return bytes / 1048576.0; }
 long long highest = 0;
 
 long long peak() {
-  highest = std::max({highest, status("VmRSS"), status("VmHWM")});
+  highest = std::max({highest, memoryStatus("VmRSS"), memoryStatus("VmHWM")});
   return highest;
 }
 
@@ -118,7 +110,7 @@ int main(int argc, char** argv) {
 
   const QStringList reached = readWholeBook(watch);
   const long long read = peak();
-  const long long afterReading = status("VmRSS");
+  const long long afterReading = memoryStatus("VmRSS");
 
   forms::PageTable& pages = textbook::pages();
   std::vector<forms::Timer*> timers;
@@ -157,13 +149,13 @@ int main(int argc, char** argv) {
   };
   std::printf("  simulated soak (%s in turn, a minute each):\n", qPrintable(shownInTurn.join(u", ")));
   for (int i = 0; i < 5; ++i) minute();
-  const long long settled = status("VmRSS");
+  const long long settled = memoryStatus("VmRSS");
   std::printf("    %3lld min  %7.1f\n", clock.now() / 60'000, mb(settled));
   long long last = settled;
   while (clock.now() < minutes * 60'000LL) {
     minute();
     if (clock.now() % (5 * 60'000) != 0 && clock.now() < minutes * 60'000LL) continue;
-    last = status("VmRSS");
+    last = memoryStatus("VmRSS");
     std::printf("    %3lld min  %7.1f\n", clock.now() / 60'000, mb(last));
   }
   std::printf("  growth from minute 5 to minute %lld: %+.2f MB over %lld ticks, painted in %d of %lld seconds;"

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "book.h"
+#include "soak.h"
 #include "runtime/value/settings.h"
 #include "shell/registry.h"
 #include "support/painted.h"
@@ -42,15 +43,7 @@ void type(QWidget* target, const QString& text) {
 
 QTextEdit* chapterView(forms::Page& p) { return static_cast<QTextEdit*>(p.richTextBox(u"RichTextBox1").widget()); }
 
-// The figure of /proc/self/status, in bytes.
-long long status(const char* field) {
-  QFile file(QStringLiteral("/proc/self/status"));
-  if (!file.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : file.readAll().split('\n'))
-    if (line.startsWith(field) && line.at(qstrlen(field)) == ':')
-      return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
-  return 0;
-}
+using book::memoryStatus;
 
 class HiddenPage : public ::testing::Test {
  protected:
@@ -241,10 +234,10 @@ TEST_F(HiddenPage, ReadingPageAfterPageDoesNotAddUpWindowMemory) {
   showPainted(page(visited.front()));
   const QSize client = page(visited.front()).window()->size();
   const long long backingStore = 4LL * client.width() * client.height();
-  const long long start = status("VmRSS");
+  const long long start = memoryStatus("VmRSS");
   for (const QString& name : visited.mid(1)) showPainted(page(name));
   QCoreApplication::sendPostedEvents();
-  const long long grown = status("VmRSS") - start;
+  const long long grown = memoryStatus("VmRSS") - start;
   // Kept backing stores would add one per page visited; building the pages costs far less.
   EXPECT_LT(grown, 3 * backingStore) << "resident memory grew by " << grown << " bytes over " << visited.size()
                                      << " pages";

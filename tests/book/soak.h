@@ -5,13 +5,12 @@
 // clock would tick the same timers as well. Shared by the soak test and the memory benchmark.
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QEvent>
 #include <algorithm>
 #include <QStringList>
-#include <cstdio>
 #include <functional>
 #include <queue>
-#include <unistd.h>
 #include <vector>
 
 #include "runtime/page/page.h"
@@ -75,14 +74,17 @@ class SimulatedClock {
   long long ticks_ = 0;
 };
 
-// The process's resident memory now, in bytes.
-inline long long residentBytes() {
-  long long size = 0, resident = 0;
-  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%lld %lld", &size, &resident) != 2) resident = 0;
-    std::fclose(f);
-  }
-  return resident * sysconf(_SC_PAGESIZE);
+// A memory figure of /proc/self/status in bytes: "VmRSS" (resident now) or "VmHWM" (its peak).
+inline long long memoryStatus(const char* field) {
+  QFile file(QStringLiteral("/proc/self/status"));
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : file.readAll().split('\n'))
+    if (line.startsWith(field) && line.at(qstrlen(field)) == ':')
+      return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+  return 0;
 }
+
+// The process's resident memory now, in bytes.
+inline long long residentBytes() { return memoryStatus("VmRSS"); }
 
 }  // namespace book
