@@ -32,6 +32,23 @@ QImage onScreen(forms::Page& p) {
   return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// What the page shows once it has done all it had to: a long chapter is laid out and repainted
+// piece by piece from timers, later on a loaded machine, so the screen is read until it holds still.
+QImage settledScreen(forms::Page& p) {
+  QImage last = onScreen(p);
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 3000) {
+    QElapsedTimer quiet;
+    quiet.start();
+    while (quiet.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QImage now = onScreen(p);
+    if (now == last) break;
+    last = std::move(now);
+  }
+  return last;
+}
+
 void type(QWidget* target, const QString& text) {
   for (QChar c : text) {
     QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
@@ -130,7 +147,7 @@ TEST_F(HiddenPage, ComesBackPixelForPixelWithItsFocusAndPlace) {
     p.window()->windowHandle()->setFramePosition(QPoint(140, 90));
     c.arrange(p, dialogs);
     settle();
-    const QImage before = onScreen(p);
+    const QImage before = settledScreen(p);
     QWidget* const focus = p.window()->focusWidget();
     const QRect frame = p.window()->frameGeometry();
     const int left = p.left(), top = p.top(), width = p.width(), height = p.height();
@@ -146,7 +163,7 @@ TEST_F(HiddenPage, ComesBackPixelForPixelWithItsFocusAndPlace) {
 
     showPainted(p);
     settle();  // the focus comes back with the activation, just after the first paint
-    const QImage after = onScreen(p);
+    const QImage after = settledScreen(p);
     ASSERT_EQ(after.size(), before.size());
     EXPECT_TRUE(after == before) << "the page shows something else than before it was hidden";
     EXPECT_EQ(p.window()->focusWidget(), focus);
