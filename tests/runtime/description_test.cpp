@@ -6,10 +6,14 @@
 
 #include "fixture.h"
 #include "runtime/description/description.h"
+#include "runtime/page/kinds.h"
 
 namespace {
 
-using forms::parseDescription;
+// The reader as a page calls it: against the declared kinds.
+forms::Description parseDescription(QStringView text, const QString& fileName) {
+  return forms::parseDescription(text, fileName, forms::kindRules());
+}
 
 QString sample() {
   QFile file(testkit::fixtureDir() + QStringLiteral("Sample.page"));
