@@ -161,10 +161,14 @@ std::string joined(const std::set<QString>& names) {
   return QStringList(names.begin(), names.end()).join(u", ").toStdString();
 }
 
-TEST(Description, TheFormatTableListsWhatEachKindDeclares) {
+QString formatDoc() {
   QFile doc(QStringLiteral(TEXTBOOK_SOURCE_DIR "/docs/page-format.md"));
-  ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(doc.readAll());
+  EXPECT_TRUE(doc.open(QIODevice::ReadOnly));
+  return QString::fromUtf8(doc.readAll());
+}
+
+TEST(Description, TheFormatTableListsWhatEachKindDeclares) {
+  const QString text = formatDoc();
   const qsizetype placedAt = text.indexOf(u"Every placed kind");
   ASSERT_GE(placedAt, 0);
   const std::set<QString> placed = namesIn(QStringView(text).mid(placedAt, text.indexOf(u"\n\n", placedAt) - placedAt));
