@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "runtime/description/description.h"
+#include "runtime/page/kinds.h"
 #include "support.h"
 
 using namespace forms;
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
   try {
-    const Description d = parseDescription(text, QStringLiteral("fuzz.page"));
+    const Description d = parseDescription(text, QStringLiteral("fuzz.page"), kindRules());
     walk(d.page);
     for (const Block& control : d.controls) walk(control);
   } catch (const DescriptionError&) {

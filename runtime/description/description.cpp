@@ -8,81 +8,6 @@ namespace forms {
 
 namespace {
 
-enum class Type { Whole, Text, Colour, Truth, Font, Resource, Name, Events, List };
-
-struct PropertyRule {
-  const char* name;
-  Type type;
-};
-
-// The properties each kind may store; everything else is a typo worth reporting.
-const std::map<QString, std::map<QString, Type>>& rules() {
-  static const auto table = [] {
-    const std::vector<PropertyRule> placed = {
-        {"Left", Type::Whole}, {"Top", Type::Whole}, {"Width", Type::Whole}, {"Height", Type::Whole},
-        {"TabIndex", Type::Whole}, {"Visible", Type::Truth}, {"Font", Type::Font}, {"Events", Type::Events},
-    };
-    auto kind = [&](std::vector<PropertyRule> own, bool isPlaced = true) {
-      std::map<QString, Type> m;
-      if (isPlaced) {
-        for (const auto& r : placed) m[QString::fromLatin1(r.name)] = r.type;
-      }
-      for (const auto& r : own) m[QString::fromLatin1(r.name)] = r.type;
-      return m;
-    };
-    std::map<QString, std::map<QString, Type>> t;
-    t[QStringLiteral("Page")] = kind(
-        {{"Caption", Type::Text}, {"ClientWidth", Type::Whole}, {"ClientHeight", Type::Whole},
-         {"BackColor", Type::Colour}, {"ForeColor", Type::Colour}, {"FillColor", Type::Colour},
-         {"Font", Type::Font}, {"Picture", Type::Resource}, {"AutoRedraw", Type::Truth},
-         {"BorderStyle", Type::Whole}, {"MaxButton", Type::Truth}, {"MinButton", Type::Truth},
-         {"ShowInTaskbar", Type::Truth}, {"Events", Type::Events}},
-        false);
-    t[QStringLiteral("CommandButton")] =
-        kind({{"Caption", Type::Text}, {"BackColor", Type::Colour}, {"MaskColor", Type::Colour}});
-    t[QStringLiteral("Label")] =
-        kind({{"Caption", Type::Text}, {"BackColor", Type::Colour}, {"ForeColor", Type::Colour},
-              {"BackStyle", Type::Whole}, {"Alignment", Type::Whole}, {"BorderStyle", Type::Whole}});
-    t[QStringLiteral("TextBox")] = kind({{"Text", Type::Text}, {"BackColor", Type::Colour},
-                                         {"ForeColor", Type::Colour}, {"Alignment", Type::Whole}});
-    t[QStringLiteral("ListBox")] = kind({{"List", Type::List}, {"BackColor", Type::Colour}});
-    t[QStringLiteral("ComboBox")] = kind({{"Text", Type::Text}, {"List", Type::List}, {"Style", Type::Whole}});
-    t[QStringLiteral("CheckBox")] =
-        kind({{"Caption", Type::Text}, {"Value", Type::Whole}, {"BackColor", Type::Colour}});
-    t[QStringLiteral("OptionButton")] =
-        kind({{"Caption", Type::Text}, {"Value", Type::Truth}, {"BackColor", Type::Colour}});
-    t[QStringLiteral("Timer")] =
-        kind({{"Interval", Type::Whole}, {"Enabled", Type::Truth}, {"Events", Type::Events}}, false);
-    t[QStringLiteral("Shape")] =
-        kind({{"Shape", Type::Whole}, {"BackColor", Type::Colour}, {"BackStyle", Type::Whole},
-              {"FillColor", Type::Colour}, {"FillStyle", Type::Whole}, {"BorderColor", Type::Colour},
-              {"BorderStyle", Type::Whole}, {"BorderWidth", Type::Whole}});
-    t[QStringLiteral("Line")] =
-        kind({{"X1", Type::Whole}, {"Y1", Type::Whole}, {"X2", Type::Whole}, {"Y2", Type::Whole},
-              {"BorderColor", Type::Colour}, {"BorderWidth", Type::Whole}, {"Visible", Type::Truth}},
-             false);
-    t[QStringLiteral("Image")] = kind({{"Picture", Type::Resource}, {"Stretch", Type::Truth}});
-    t[QStringLiteral("PictureBox")] =
-        kind({{"Picture", Type::Resource}, {"BackColor", Type::Colour}, {"AutoSize", Type::Truth}});
-    t[QStringLiteral("Menu")] = kind({{"Caption", Type::Text}, {"Parent", Type::Name},
-                                      {"Visible", Type::Truth}, {"Events", Type::Events}},
-                                     false);
-    t[QStringLiteral("RichTextBox")] = kind(
-        {{"Document", Type::Resource}, {"BackColor", Type::Colour}, {"ScrollBars", Type::Whole}});
-    return t;
-  }();
-  return table;
-}
-
-QStringList eventsOf(const QString& kind) {
-  if (kind == u"Page") return {QStringLiteral("Load")};
-  if (kind == u"Timer") return {QStringLiteral("Timer")};
-  if (kind == u"CommandButton" || kind == u"ListBox" || kind == u"ComboBox" || kind == u"CheckBox" ||
-      kind == u"OptionButton" || kind == u"Menu")
-    return {QStringLiteral("Click")};
-  return {};
-}
-
 bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 class Reader {
@@ -244,7 +169,7 @@ int Block::lineOf(const QString& property) const {
   return it == properties.end() ? line : it->second.line;
 }
 
-Description parseDescription(QStringView text, const QString& fileName) {
+Description parseDescription(QStringView text, const QString& fileName, const KindTable& kinds) {
   Reader reader(fileName);
   Description d;
   d.fileName = fileName;
@@ -270,7 +195,7 @@ Description parseDescription(QStringView text, const QString& fileName) {
       const QString kind = raw.left(blank).toString();
       const QString name = raw.mid(blank + 1).trimmed().toString();
       if (name.isEmpty() || !std::all_of(name.begin(), name.end(), isNameChar)) reader.fail(lineNo, what);
-      if (!rules().count(kind)) reader.fail(lineNo, QStringLiteral("expected a kind of control, not \"%1\"").arg(kind));
+      if (!kinds.count(kind)) reader.fail(lineNo, QStringLiteral("expected a kind of control, not \"%1\"").arg(kind));
       if (!havePage) {
         if (kind != u"Page") reader.fail(lineNo, QStringLiteral("expected \"Page <Name>\" as the first block"));
         havePage = true;
@@ -294,43 +219,44 @@ Description parseDescription(QStringView text, const QString& fileName) {
     if (eq <= 0) reader.fail(lineNo, QStringLiteral("expected \"Name = value\""));
     const QString prop = trimmed.left(eq).trimmed().toString();
     const QStringView value = trimmed.mid(eq + 1).trimmed();
-    const auto& kindRules = rules().at(current->kind);
-    auto rule = kindRules.find(prop);
-    if (rule == kindRules.end())
+    const KindRules& rules = kinds.at(current->kind);
+    const bool isEvents = prop == u"Events" && rules.takesEvents;
+    auto rule = rules.properties.find(prop);
+    if (!isEvents && rule == rules.properties.end())
       reader.fail(lineNo, QStringLiteral("expected a property of %1, not \"%2\"").arg(current->kind, prop));
 
-    if (rule->second == Type::List) {
+    if (!isEvents && rule->second == ValueType::List) {
       current->list.append(reader.text(value, lineNo));
       continue;
     }
     if (current->has(prop) || (prop == u"Events" && current->eventsLine))
       reader.fail(lineNo, QStringLiteral("expected each property once, \"%1\" is given again").arg(prop));
+    if (isEvents) {
+      const QStringList& allowed = rules.events;
+      for (QStringView e : value.split(u',')) {
+        const QString ev = e.trimmed().toString();
+        if (!allowed.contains(ev) || current->events.contains(ev))
+          reader.fail(lineNo, allowed.isEmpty() ? QStringLiteral("expected no events on a %1").arg(current->kind)
+                                                : QStringLiteral("expected the event name %1").arg(allowed.join(u", ")));
+        current->events.append(ev);
+      }
+      current->eventsLine = lineNo;
+      continue;
+    }
     PropertyValue v;
     switch (rule->second) {
-      case Type::Whole: v = reader.whole(value, lineNo); break;
-      case Type::Text: v = reader.text(value, lineNo); break;
-      case Type::Colour: v = reader.colour(value, lineNo); break;
-      case Type::Truth: v = reader.truth(value, lineNo); break;
-      case Type::Font: v = reader.font(value, lineNo); break;
-      case Type::Resource: v = reader.resource(value, lineNo); break;
-      case Type::Name:
+      case ValueType::Whole: v = reader.whole(value, lineNo); break;
+      case ValueType::Text: v = reader.text(value, lineNo); break;
+      case ValueType::Colour: v = reader.colour(value, lineNo); break;
+      case ValueType::Truth: v = reader.truth(value, lineNo); break;
+      case ValueType::Font: v = reader.font(value, lineNo); break;
+      case ValueType::Resource: v = reader.resource(value, lineNo); break;
+      case ValueType::Name:
         if (value.isEmpty() || !std::all_of(value.begin(), value.end(), isNameChar))
           reader.fail(lineNo, QStringLiteral("expected a control's name"));
         v = value.toString();
         break;
-      case Type::Events: {
-        const QStringList allowed = eventsOf(current->kind);
-        for (QStringView e : value.split(u',')) {
-          const QString ev = e.trimmed().toString();
-          if (!allowed.contains(ev) || current->events.contains(ev))
-            reader.fail(lineNo, allowed.isEmpty() ? QStringLiteral("expected no events on a %1").arg(current->kind)
-                                                  : QStringLiteral("expected the event name %1").arg(allowed.join(u", ")));
-          current->events.append(ev);
-        }
-        current->eventsLine = lineNo;
-        continue;
-      }
-      case Type::List: break;
+      case ValueType::List: break;
     }
     if (prop == u"Parent" && !menus.count(std::get<QString>(v)))
       reader.fail(lineNo, QStringLiteral("expected the name of a menu stored before this one"));

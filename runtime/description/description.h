@@ -64,7 +64,19 @@ struct Description {
   std::vector<Block> controls;
 };
 
-// Reads a description; throws DescriptionError for any malformed input, never crashes.
-Description parseDescription(QStringView text, const QString& fileName);
+enum class ValueType { Whole, Text, Colour, Truth, Font, Resource, Name, List };
+
+// What a block of one kind may store, as the reader checks it: each property with the type of its
+// value, and the events it can bind. The page layer declares the kinds (runtime/page/kinds.cpp) and
+// hands the reader this view of them, so the reader needs nothing of the controls.
+struct KindRules {
+  std::map<QString, ValueType> properties;
+  QStringList events;
+  bool takesEvents = false;  // `Events` may stand, even when the kind binds none
+};
+using KindTable = std::map<QString, KindRules>;
+
+// Reads a description against `kinds`; throws DescriptionError for any malformed input, never crashes.
+Description parseDescription(QStringView text, const QString& fileName, const KindTable& kinds);
 
 }  // namespace forms

@@ -525,6 +525,7 @@ void PictureBox::setBackColor(std::uint32_t colour) { fillBackground(widget_, co
 
 Menu::Menu(QString name, QAction* action) : Control(std::move(name), ControlKind::Menu), action_(action) {
   action_->setObjectName(this->name());
+  QObject::connect(action_, &QAction::triggered, action_, [this] { raiseClick(); });
 }
 
 QString Menu::caption() const { return action_->text(); }

@@ -352,7 +352,7 @@ class PictureBox : public PlacedControl {
   Picture picture_;
 };
 
-class Menu : public Control {
+class Menu : public Control, public ClickSource {
  public:
   Menu(QString name, QAction* action);
   QString caption() const;

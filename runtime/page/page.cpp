@@ -1,21 +1,18 @@
 #include "runtime/page/page.h"
 
-#include <QAction>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QTextEdit>
 #include <algorithm>
 #include <set>
 #include <stdexcept>
 
 #include "runtime/dispatch/dispatcher.h"
+#include "runtime/page/kinds.h"
 #include "runtime/page/raw_picture.h"
 #include "runtime/page/units.h"
 #include "runtime/page/widgets.h"
-#include "runtime/richtext/rtf_reader.h"
 
 namespace forms {
 
@@ -67,7 +64,7 @@ const Description& Page::description() const {
         throw DescriptionError(QStringLiteral("%1: cannot be read").arg(source_.path).toStdString());
       text = QString::fromUtf8(file.readAll());
     }
-    Description d = parseDescription(text, source_.fileName);
+    Description d = parseDescription(text, source_.fileName, kindRules());
     if (d.page.name != name_) {
       throw DescriptionError(QStringLiteral("%1:%2: expected \"Page %3\"")
                                  .arg(source_.fileName)
@@ -178,176 +175,34 @@ void Page::build(const Description& d) {
                          toPixels(p.whole(QStringLiteral("ClientHeight"), 3195)));
 }
 
-namespace {
-
-[[noreturn]] void unreadable(const Description& d, const Block& block, const QString& property) {
-  throw DescriptionError(QStringLiteral("%1:%2: expected a readable %3")
-                             .arg(d.fileName)
-                             .arg(block.lineOf(property))
-                             .arg(property == u"Document" ? QStringLiteral("document") : QStringLiteral("picture"))
-                             .toStdString());
-}
-
-}  // namespace
-
 void Page::buildControl(const Block& b, const QString& resourceRoot) {
-  QWidget* parent = surface_;
-  const QString& name = b.name;
-  const Description& d = *description_;
-  auto clickOf = [this, name] {
-    return [this, name] {
-      if (const auto* h = handlerFor(name, Event::Click)) dispatch::click(*h);
-    };
-  };
-  const bool clicks = b.events.contains(QStringLiteral("Click"));
-  auto place = [&](PlacedControl& c) {
-    c.move(b.whole(QStringLiteral("Left"), 0), b.whole(QStringLiteral("Top"), 0), b.whole(QStringLiteral("Width"), 1215),
-           b.whole(QStringLiteral("Height"), 495));
-    if (auto f = b.font()) c.widget()->setFont(toQFont(*f));
-    if (!b.truth(QStringLiteral("Visible"), true)) c.setVisible(false);
-  };
-  auto picture = [&](const QString& property) {
-    QImage image = readContentImage(resourceRoot + b.text(property));
-    if (image.isNull()) unreadable(d, b, property);
-    return Picture(std::move(image));
-  };
-
-  std::unique_ptr<Control> made;
-  const QString& kind = b.kind;
-  if (kind == u"CommandButton") {
-    auto c = std::make_unique<CommandButton>(name, parent);
-    place(*c);
-    c->setCaption(b.text(QStringLiteral("Caption"), name));
-    c->setBackColor(b.colour(QStringLiteral("BackColor"), kButtonFace));
-    if (clicks) c->onClick(clickOf());
-    made = std::move(c);
-  } else if (kind == u"Label") {
-    auto c = std::make_unique<Label>(name, parent);
-    place(*c);
-    // A label that stores no caption starts empty: result labels wait for their first result.
-    c->setCaption(b.text(QStringLiteral("Caption"), QString()));
-    c->setBackColor(b.colour(QStringLiteral("BackColor"), kButtonFace));
-    c->setForeColor(b.colour(QStringLiteral("ForeColor"), kButtonText));
-    c->setBackStyle(b.whole(QStringLiteral("BackStyle"), 1));
-    c->setAlignment(b.whole(QStringLiteral("Alignment"), 0));
-    c->setBorderStyle(b.whole(QStringLiteral("BorderStyle"), 0));
-    made = std::move(c);
-  } else if (kind == u"TextBox") {
-    auto c = std::make_unique<TextBox>(name, parent);
-    place(*c);
-    c->setText(b.text(QStringLiteral("Text")));
-    if (b.has(QStringLiteral("BackColor"))) c->setBackColor(b.colour(QStringLiteral("BackColor"), 0));
-    if (b.has(QStringLiteral("ForeColor"))) c->setForeColor(b.colour(QStringLiteral("ForeColor"), 0));
-    c->setAlignment(b.whole(QStringLiteral("Alignment"), 0));
-    made = std::move(c);
-  } else if (kind == u"ListBox") {
-    auto c = std::make_unique<ListBox>(name, parent);
-    place(*c);
-    for (const QString& item : b.list) c->addItem(item);
-    if (b.has(QStringLiteral("BackColor"))) c->setBackColor(b.colour(QStringLiteral("BackColor"), 0));
-    if (clicks) c->onClick(clickOf());
-    made = std::move(c);
-  } else if (kind == u"ComboBox") {
-    auto c = std::make_unique<ComboBox>(name, parent);
-    place(*c);
-    for (const QString& item : b.list) c->addItem(item);
-    c->setText(b.text(QStringLiteral("Text"), name));
-    if (clicks) c->onClick(clickOf());
-    made = std::move(c);
-  } else if (kind == u"CheckBox") {
-    auto c = std::make_unique<CheckBox>(name, parent);
-    place(*c);
-    c->setCaption(b.text(QStringLiteral("Caption"), name));
-    c->setValue(b.whole(QStringLiteral("Value"), 0));
-    if (b.has(QStringLiteral("BackColor"))) c->setBackColor(b.colour(QStringLiteral("BackColor"), 0));
-    if (clicks) c->onClick(clickOf());
-    made = std::move(c);
-  } else if (kind == u"OptionButton") {
-    auto c = std::make_unique<OptionButton>(name, parent);
-    place(*c);
-    c->setCaption(b.text(QStringLiteral("Caption"), name));
-    c->setValue(b.truth(QStringLiteral("Value"), false));
-    if (b.has(QStringLiteral("BackColor"))) c->setBackColor(b.colour(QStringLiteral("BackColor"), 0));
-    if (clicks) c->onClick(clickOf());
-    made = std::move(c);
-  } else if (kind == u"Timer") {
-    auto c = std::make_unique<Timer>(name);
-    c->setInterval(b.whole(QStringLiteral("Interval"), 0));
-    c->setEnabled(b.truth(QStringLiteral("Enabled"), true));
-    if (b.events.contains(QStringLiteral("Timer"))) {
-      if (const auto* h = handlerFor(name, Event::Timer)) c->setHandler(*h);
+  const KindDecl& kind = *kindOf(b.kind);  // the reader let no other kind through
+  const Site site{*description_, b, surface_, window_->menuBar(), resourceRoot,
+                  [this](const QString& name) -> Control& { return control(name); }};
+  std::unique_ptr<Control> made = kind.make(site);
+  for (const PropertyDecl& p : kind.properties) {
+    if (!p.apply) continue;
+    if (p.type == ValueType::List) {
+      for (const QString& item : b.list) p.apply(*made, item, site);
+    } else if (auto it = b.properties.find(p.name); it != b.properties.end()) {
+      p.apply(*made, it->second.value, site);
+    } else if (p.when == PropertyDecl::Default::Value) {
+      p.apply(*made, p.value, site);
+    } else if (p.when == PropertyDecl::Default::ItsName) {
+      p.apply(*made, b.name, site);
     }
-    made = std::move(c);
-  } else if (kind == u"Shape") {
-    auto c = std::make_unique<Shape>(name, parent);
-    place(*c);
-    c->setShape(b.whole(QStringLiteral("Shape"), 0));
-    c->setBackColor(b.colour(QStringLiteral("BackColor"), kWindowBackground));
-    c->setBackStyle(b.whole(QStringLiteral("BackStyle"), 0));
-    c->setFillColor(b.colour(QStringLiteral("FillColor"), 0));
-    c->setFillStyle(b.whole(QStringLiteral("FillStyle"), 1));
-    c->setBorderColor(b.colour(QStringLiteral("BorderColor"), kWindowText));
-    c->setBorderStyle(b.whole(QStringLiteral("BorderStyle"), 1));
-    c->setBorderWidth(b.whole(QStringLiteral("BorderWidth"), 1));
-    made = std::move(c);
-  } else if (kind == u"Line") {
-    auto c = std::make_unique<Line>(name, parent);
-    c->setBorderColor(b.colour(QStringLiteral("BorderColor"), kWindowText));
-    c->setBorderWidth(b.whole(QStringLiteral("BorderWidth"), 1));
-    c->setEnds(b.whole(QStringLiteral("X1"), 0), b.whole(QStringLiteral("Y1"), 0), b.whole(QStringLiteral("X2"), 0),
-               b.whole(QStringLiteral("Y2"), 0));
-    if (!b.truth(QStringLiteral("Visible"), true)) c->setVisible(false);
-    made = std::move(c);
-  } else if (kind == u"Image") {
-    auto c = std::make_unique<Image>(name, parent);
-    place(*c);
-    c->setStretch(b.truth(QStringLiteral("Stretch"), false));
-    if (b.has(QStringLiteral("Picture"))) c->setPicture(picture(QStringLiteral("Picture")));
-    made = std::move(c);
-  } else if (kind == u"PictureBox") {
-    auto c = std::make_unique<PictureBox>(name, parent);
-    place(*c);
-    if (b.has(QStringLiteral("BackColor"))) c->setBackColor(b.colour(QStringLiteral("BackColor"), 0));
-    if (b.has(QStringLiteral("Picture"))) c->setPicture(picture(QStringLiteral("Picture")));
-    made = std::move(c);
-  } else if (kind == u"RichTextBox") {
-    auto c = std::make_unique<RichTextBox>(name, parent);
-    place(*c);
-    if (b.has(QStringLiteral("BackColor"))) c->setBackColor(b.colour(QStringLiteral("BackColor"), 0));
-    if (b.has(QStringLiteral("Document"))) {
-      QFile file(resourceRoot + b.text(QStringLiteral("Document")));
-      if (!file.open(QIODevice::ReadOnly)) unreadable(d, b, QStringLiteral("Document"));
-      const QByteArray rtf = file.readAll();
-      richtext::readRtf(rtf, *c->document());
-      // The caret went along with the text as it was read in; the reader starts at the top.
-      static_cast<QTextEdit*>(c->widget())->moveCursor(QTextCursor::Start);
-    }
-    made = std::move(c);
-  } else if (kind == u"Menu") {
-    const QString parentName = b.text(QStringLiteral("Parent"));
-    const QString caption = b.text(QStringLiteral("Caption"), name);
-    // A menu that another one names as its parent opens a submenu; any other is a plain entry.
-    const bool opens = std::any_of(d.controls.begin(), d.controls.end(), [&](const Block& other) {
-      return other.kind == u"Menu" && other.text(QStringLiteral("Parent")) == name;
-    });
-    QMenu* container = nullptr;
-    if (!parentName.isEmpty()) {
-      auto* parentMenu = static_cast<Menu*>(&control(parentName));
-      container = parentMenu->action()->menu();
-    }
-    QAction* action = nullptr;
-    if (opens) {
-      QMenu* submenu = container ? container->addMenu(caption) : window_->menuBar()->addMenu(caption);
-      action = submenu->menuAction();
-    } else {
-      action = container ? container->addAction(caption) : window_->menuBar()->addAction(caption);
-    }
-    auto c = std::make_unique<Menu>(name, action);
-    if (!b.truth(QStringLiteral("Visible"), true)) c->setVisible(false);
-    if (clicks) QObject::connect(action, &QAction::triggered, window_.get(), clickOf());
-    made = std::move(c);
   }
-  if (made) controls_.push_back(std::move(made));
+  const QString name = b.name;
+  for (const QString& event : b.events) {
+    if (event == u"Click") {
+      dynamic_cast<ClickSource&>(*made).onClick([this, name] {
+        if (const auto* h = handlerFor(name, Event::Click)) dispatch::click(*h);
+      });
+    } else if (event == u"Timer") {
+      if (const auto* h = handlerFor(name, Event::Timer)) static_cast<Timer&>(*made).setHandler(*h);
+    }
+  }
+  controls_.push_back(std::move(made));
 }
 
 void Page::arrangeStacking() {

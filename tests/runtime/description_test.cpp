@@ -3,13 +3,19 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <map>
+#include <set>
 
 #include "fixture.h"
 #include "runtime/description/description.h"
+#include "runtime/page/kinds.h"
 
 namespace {
 
-using forms::parseDescription;
+// The reader as a page calls it: against the declared kinds.
+forms::Description parseDescription(QStringView text, const QString& fileName) {
+  return forms::parseDescription(text, fileName, forms::kindRules());
+}
 
 QString sample() {
   QFile file(testkit::fixtureDir() + QStringLiteral("Sample.page"));
@@ -104,6 +110,10 @@ TEST(Description, ReportsFileLineAndWhatWasExpected) {
       {"Page F\nMenu M\n  Parent = M\n", "F.page:3: expected another menu as the parent"},
       {"Page F\nCheckBox C\n  Value = True\n", "F.page:3: expected a whole number"},
       {"Page F\nOptionButton O\n  Value = 1\n", "F.page:3: expected True or False"},
+      // Nothing in this program would apply these, so no description may store them.
+      {"Page F\nComboBox C\n  Style = 2\n", "F.page:3: expected a property of ComboBox, not \"Style\""},
+      {"Page F\nPictureBox P\n  AutoSize = True\n", "F.page:3: expected a property of PictureBox, not \"AutoSize\""},
+      {"Page F\nRichTextBox R\n  ScrollBars = 2\n", "F.page:3: expected a property of RichTextBox, not \"ScrollBars\""},
   };
   for (const Case& c : cases) {
     try {
@@ -127,6 +137,69 @@ TEST(Description, TheDocumentedExampleReads) {
   const auto d = parseDescription(QStringView(text).mid(begin, end - begin), QStringLiteral("Form10.page"));
   EXPECT_EQ(d.page.name, QStringLiteral("Form10"));
   EXPECT_EQ(d.controls.size(), 9u);
+}
+
+// The names written in backticks outside parentheses: "`Value` (`True`/`False`), `BackColor`"
+// gives Value and BackColor.
+std::set<QString> namesIn(QStringView cell) {
+  std::set<QString> names;
+  int depth = 0;
+  for (qsizetype i = 0; i < cell.size(); ++i) {
+    if (cell[i] == u'(') ++depth;
+    if (cell[i] == u')') --depth;
+    if (cell[i] == u'`') {
+      const qsizetype close = cell.indexOf(u'`', i + 1);
+      if (close < 0) break;
+      if (depth == 0) names.insert(cell.mid(i + 1, close - i - 1).toString());
+      i = close;
+    }
+  }
+  return names;
+}
+
+std::string joined(const std::set<QString>& names) {
+  return QStringList(names.begin(), names.end()).join(u", ").toStdString();
+}
+
+QString formatDoc() {
+  QFile doc(QStringLiteral(TEXTBOOK_SOURCE_DIR "/docs/page-format.md"));
+  EXPECT_TRUE(doc.open(QIODevice::ReadOnly));
+  return QString::fromUtf8(doc.readAll());
+}
+
+TEST(Description, TheFormatTableListsWhatEachKindDeclares) {
+  const QString text = formatDoc();
+  const qsizetype placedAt = text.indexOf(u"Every placed kind");
+  ASSERT_GE(placedAt, 0);
+  const std::set<QString> placed = namesIn(QStringView(text).mid(placedAt, text.indexOf(u"\n\n", placedAt) - placedAt));
+
+  std::map<QString, std::pair<std::set<QString>, std::set<QString>>> rows;  // kind: properties, events
+  const qsizetype tableAt = text.indexOf(u"| kind | properties | events |");
+  ASSERT_GE(tableAt, 0);
+  for (QStringView line : QStringView(text).mid(tableAt).split(u'\n').mid(2)) {
+    if (!line.startsWith(u'|')) break;
+    const auto cells = line.split(u'|');
+    ASSERT_EQ(cells.size(), 5) << line.toString().toStdString();
+    rows[cells[1].trimmed().toString()] = {namesIn(cells[2]), namesIn(cells[3])};
+  }
+
+  std::set<QString> shared;
+  for (const forms::KindDecl& kind : forms::kinds()) {
+    SCOPED_TRACE(kind.name.toStdString());
+    ASSERT_TRUE(rows.count(kind.name));
+    std::set<QString> own;
+    for (const forms::PropertyDecl& p : kind.properties) {
+      if (kind.placed && placed.count(p.name)) shared.insert(p.name);
+      else own.insert(p.name);
+      // A property that applies nothing says why, so none is accepted and then silently dropped.
+      EXPECT_TRUE(p.apply || !p.note.isEmpty()) << p.name.toStdString();
+    }
+    EXPECT_EQ(joined(rows[kind.name].first), joined(own));
+    EXPECT_EQ(joined(rows[kind.name].second), joined({kind.events.begin(), kind.events.end()}));
+    rows.erase(kind.name);
+  }
+  EXPECT_EQ(joined(shared), joined(placed));
+  EXPECT_TRUE(rows.empty()) << rows.begin()->first.toStdString() << " is in the table but not declared";
 }
 
 // Cut, duplicated, swapped and random characters of a real description: each is read or
