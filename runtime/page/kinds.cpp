@@ -129,10 +129,10 @@ std::unique_ptr<Control> makeMenu(const Site& site) {
     container = static_cast<Menu&>(site.control(parent)).action()->menu();
   QAction* action = nullptr;
   if (opens) {
-    QMenu* submenu = container ? container->addMenu(QString()) : site.menuBar->addMenu(QString());
+    QMenu* submenu = container ? container->addMenu(QString()) : site.menuBar()->addMenu(QString());
     action = submenu->menuAction();
   } else {
-    action = container ? container->addAction(QString()) : site.menuBar->addAction(QString());
+    action = container ? container->addAction(QString()) : site.menuBar()->addAction(QString());
   }
   return std::make_unique<Menu>(name, action);
 }

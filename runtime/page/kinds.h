@@ -25,7 +25,7 @@ struct Site {
   const Description& description;
   const Block& block;
   QWidget* surface;  // the parent of the controls shown in the client area
-  QMenuBar* menuBar;
+  std::function<QMenuBar*()> menuBar;  // made on first use: only a page with menus has a bar
   const QString& resourceRoot;
   std::function<Control&(const QString&)> control;  // a control stored earlier, by name
   // A picture or document the block names and that cannot be read: "<file>:<line>: expected ...".

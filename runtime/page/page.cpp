@@ -177,7 +177,7 @@ void Page::build(const Description& d) {
 
 void Page::buildControl(const Block& b, const QString& resourceRoot) {
   const KindDecl& kind = *kindOf(b.kind);  // the reader let no other kind through
-  const Site site{*description_, b, surface_, window_->menuBar(), resourceRoot,
+  const Site site{*description_, b, surface_, [this] { return window_->menuBar(); }, resourceRoot,
                   [this](const QString& name) -> Control& { return control(name); }};
   std::unique_ptr<Control> made = kind.make(site);
   for (const PropertyDecl& p : kind.properties) {

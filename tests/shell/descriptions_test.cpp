@@ -1,6 +1,8 @@
 // The page table against its descriptions: every page has a unit, a description that loads, the
 // window it should have, and handlers for exactly the events it binds.
 #include <QDir>
+#include <QMenuBar>
+#include <algorithm>
 #include <set>
 
 #include "shell/page_registration.h"
@@ -53,6 +55,11 @@ TEST_F(Descriptions, EveryPageLoadsWithItsWindowAndEveryEventHasItsHandler) {
     EXPECT_EQ(p.scaleWidth(), want.width);
     EXPECT_EQ(p.scaleHeight(), want.height);
     EXPECT_EQ(p.backColor(), want.backColor);
+    // Only a page that stores menus has a menu bar above its client area.
+    const auto controls = p.controls();
+    const bool menus = std::any_of(controls.begin(), controls.end(),
+                                   [](const forms::Control* c) { return c->kind() == forms::ControlKind::Menu; });
+    EXPECT_EQ(p.window()->findChild<QMenuBar*>() != nullptr, menus);
   }
 }
 
