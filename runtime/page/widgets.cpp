@@ -253,6 +253,9 @@ ComboWidget::ComboWidget(QWidget* parent) : QComboBox(parent) { setLineEdit(new 
 void ComboWidget::showPopup() {
   // Opening the list marks the chosen item in it before the list shows; that is no new choice.
   const QScopedValueRollback opening(opening_, true);
+  // A hidden page gives back its window (PageWindow::release), but the list's own window outlives
+  // it: it is told which window it now opens over.
+  if (QWindow* list = view()->window()->windowHandle()) list->setTransientParent(window()->windowHandle());
   QComboBox::showPopup();
 }
 

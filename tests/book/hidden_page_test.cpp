@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QBackingStore>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -236,6 +238,23 @@ TEST_F(HiddenPage, ShownAgainAtOnceKeepsItsWindow) {
   QCoreApplication::sendPostedEvents();
   EXPECT_TRUE(index.isVisible());
   EXPECT_EQ(index.window()->windowHandle(), native);
+}
+
+TEST_F(HiddenPage, ACombosListOpensOverTheWindowThePageHasNow) {
+  // The list is a window of its own, made on its first opening, that outlives the page's window.
+  forms::Page& album = page(u"Form37");
+  showPainted(album);
+  auto* combo = static_cast<QComboBox*>(album.comboBox(u"Combo1").widget());
+  combo->showPopup();
+  combo->hidePopup();
+  showPainted(page(u"Form5"));
+  QCoreApplication::sendPostedEvents();
+  showPainted(album);
+  combo->showPopup();
+  QWindow* list = combo->view()->window()->windowHandle();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->transientParent(), album.window()->windowHandle());
+  combo->hidePopup();
 }
 
 #if defined(__SANITIZE_ADDRESS__)
