@@ -257,14 +257,8 @@ TEST_F(HiddenPage, ACombosListOpensOverTheWindowThePageHasNow) {
   combo->hidePopup();
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMeasuresMemory = false;  // the sanitizer keeps freed memory in quarantine
-#else
-constexpr bool kMeasuresMemory = true;
-#endif
-
 TEST_F(HiddenPage, ReadingPageAfterPageDoesNotAddUpWindowMemory) {
-  if (!kMeasuresMemory) GTEST_SKIP() << "resident memory means nothing under the sanitizer";
+  if (!book::kMeasuresMemory) GTEST_SKIP() << "resident memory means nothing under the sanitizer";
   QStringList visited;
   for (int n : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19}) visited << QStringLiteral("Form%1").arg(n);
   showPainted(page(visited.front()));

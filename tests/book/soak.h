@@ -74,6 +74,13 @@ class SimulatedClock {
   long long ticks_ = 0;
 };
 
+// Whether resident memory means anything: the address sanitizer keeps freed memory in quarantine.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kMeasuresMemory = false;
+#else
+inline constexpr bool kMeasuresMemory = true;
+#endif
+
 // A memory figure of /proc/self/status in bytes: "VmRSS" (resident now) or "VmHWM" (its peak).
 inline long long memoryStatus(const char* field) {
   QFile file(QStringLiteral("/proc/self/status"));

@@ -11,12 +11,6 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMeasuresMemory = false;  // the sanitizer keeps freed memory in quarantine
-#else
-constexpr bool kMeasuresMemory = true;
-#endif
-
 TEST(Soak, AnimatedPagesRunForMinutesWithoutErrorsOrGrowth) {
   textbook::resetPages();
   forms::setSettings(forms::Settings{});
@@ -59,7 +53,7 @@ TEST(Soak, AnimatedPagesRunForMinutesWithoutErrorsOrGrowth) {
   EXPECT_EQ(ship.line(u"Line1").x1(), lineStart - drift);
   EXPECT_EQ(ship.shape(u"Shape1").left(), hullStart - drift);
 
-  if (kMeasuresMemory) {
+  if (book::kMeasuresMemory) {
     EXPECT_LT(after - before, 4LL << 20) << "resident memory grew from " << before << " to " << after;
   }
   textbook::resetPages();
